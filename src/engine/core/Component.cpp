@@ -1,0 +1,38 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return mGameObject->transform(); }
+Scene& Component::scene() const { return mGameObject->scene(); }
+const std::string& Component::name() const { return mGameObject->name(); }
+
+bool Component::isActiveAndEnabled() const {
+  return mEnabled && !mDestroyed && mGameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (mEnabled == on) return;
+  mEnabled = on;
+  if (!mGameObject->activeInHierarchy() || mDestroyed) return;
+  if (on)
+    scene().ActivateComponent(*this);
+  else if (mEnabledCalled) {
+    mEnabledCalled = false;
+    OnDisable();
+  }
+}
+
+void Component::StartCoroutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
+void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
+
+void Component::Invoke(std::function<void()> action, float delay) {
+  scene().AddInvoke(*this, std::move(action), delay, 0);
+}
+void Component::InvokeRepeating(std::function<void()> action, float delay, float rate) {
+  scene().AddInvoke(*this, std::move(action), delay, rate);
+}
+void Component::CancelInvoke() { scene().CancelInvokes(*this); }
+
+}  // namespace engine

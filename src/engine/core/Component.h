@@ -1,0 +1,82 @@
+#pragma once
+// Behaviour attached to a game object. The scene calls the virtual callbacks; see Scene.h for the
+// order within a frame.
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+struct Collision2D;
+struct PointerEventData;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *mGameObject; }
+  Transform& transform() const;
+  Scene& scene() const;
+  const std::string& name() const;
+
+  // Disabled components get no Update, FixedUpdate or Start; their object's other components do.
+  bool enabled() const { return mEnabled; }
+  void SetEnabled(bool on);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnCollisionEnter2D(Collision2D&) {}
+  virtual void OnCollisionStay2D(Collision2D&) {}
+
+  // Timed routines run until they finish, the component is destroyed or its object deactivated.
+  // The routine runs at once up to its first wait.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+  // Calls on scaled game time; they keep running while the object is inactive and end on
+  // CancelInvoke or destruction. A rate of 0 calls once.
+  void Invoke(std::function<void()> action, float delay);
+  void InvokeRepeating(std::function<void()> action, float delay, float rate);
+  void CancelInvoke();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* mGameObject = nullptr;
+  bool mEnabled = true;
+  bool mAwoken = false;
+  bool mStarted = false;
+  bool mEnabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool mDestroyed = false;
+  bool mDestroyDelivered = false;  // OnDisable/OnDestroy delivered
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return mGameObject->GetComponent<T>();
+}
+}  // namespace engine

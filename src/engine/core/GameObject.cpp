@@ -1,0 +1,105 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : mScene(scene), mName(std::move(name)), mTransform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  c->mGameObject = this;
+  Component& ref = *c;
+  mComponents.push_back(std::move(c));
+  mScene.Register(ref);
+}
+
+void GameObject::SetActive(bool active) {
+  if (mActiveSelf == active || mDestroyed) return;
+  mActiveSelf = active;
+  const bool parentActive = !mParent || mParent->mActiveInHierarchy;
+  if ((mActiveSelf && parentActive) != mActiveInHierarchy) mScene.OnHierarchyActiveChanged(*this);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  mActiveInHierarchy = mActiveSelf && parentActive;
+  for (GameObject* child : mChildren) child->UpdateActiveInHierarchy(mActiveInHierarchy);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (parent == mParent || parent == this) return;
+  for (GameObject* p = parent; p; p = p->mParent)
+    if (p == this) return;  // would make a cycle
+  if (mParent) std::erase(mParent->mChildren, this);
+  mParent = parent;
+  if (mParent) mParent->mChildren.push_back(this);
+  mTransform.Touch();
+  const bool parentActive = !mParent || mParent->mActiveInHierarchy;
+  if ((mActiveSelf && parentActive) != mActiveInHierarchy) mScene.OnHierarchyActiveChanged(*this);
+}
+
+int GameObject::GetSiblingIndex() const {
+  if (!mParent) {
+    auto roots = mScene.RootObjects();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+  }
+  auto& s = mParent->mChildren;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!mParent) return;
+  auto& s = mParent->mChildren;
+  std::erase(s, this);
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* at = this;
+  while (!path.empty() && at) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (GameObject* c : at->mChildren)
+      if (!c->mDestroyed && c->mName == part) {
+        next = c;
+        break;
+      }
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  for (GameObject* c : mChildren) {
+    if (c->mDestroyed) continue;
+    if (c->mName == name) return c;
+    if (GameObject* g = c->FindDeep(name)) return g;
+  }
+  return nullptr;
+}
+
+void GameObject::ForEachInSubtree(bool includeInactive,
+                                  const std::function<bool(const GameObject&)>& visit) const {
+  // Iterative pre-order walk; visit returns false to stop.
+  std::vector<const GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->mDestroyed || (!includeInactive && !g->mActiveInHierarchy)) continue;
+    if (!visit(*g)) return;
+    for (auto it = g->mChildren.rbegin(); it != g->mChildren.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// A named node of the scene tree that owns its components.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  Scene& scene() const { return mScene; }
+  const std::string& name() const { return mName; }
+  void SetName(std::string name) { mName = std::move(name); }
+  const std::string& tag() const { return mTag; }
+  void SetTag(std::string tag) { mTag = std::move(tag); }
+  int layer() const { return mLayer; }
+  void SetLayer(int layer) { mLayer = layer; }
+
+  Transform& transform() { return mTransform; }
+  const Transform& transform() const { return mTransform; }
+
+  bool activeSelf() const { return mActiveSelf; }
+  bool activeInHierarchy() const { return mActiveInHierarchy; }
+  void SetActive(bool active);
+
+  GameObject* parent() const { return mParent; }
+  const std::vector<GameObject*>& children() const { return mChildren; }
+  // Keeps the local transform (world position changes with the new parent).
+  void SetParent(GameObject* parent);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+  // Direct child by name, or a path of names separated by '/'.
+  GameObject* Find(std::string_view path) const;
+  // Depth-first search of the whole subtree below this object (not the object itself).
+  GameObject* FindDeep(std::string_view name) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // This object first, then children depth-first; only active objects unless includeInactive.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
+  bool destroyed() const { return mDestroyed; }
+
+ private:
+  friend class Scene;
+  void AttachComponent(std::unique_ptr<Component> c);
+  void UpdateActiveInHierarchy(bool parentActive);
+  void ForEachInSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+
+  Scene& mScene;
+  std::string mName;
+  std::string mTag = "Untagged";
+  int mLayer = 0;
+  Transform mTransform;
+  bool mActiveSelf = true;
+  bool mActiveInHierarchy = true;
+  bool mDestroyed = false;
+  GameObject* mParent = nullptr;
+  std::vector<GameObject*> mChildren;
+  std::vector<std::unique_ptr<Component>> mComponents;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *owned;
+  AttachComponent(std::move(owned));
+  return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : mComponents)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : mComponents)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  ForEachInSubtree(includeInactive, [&](const GameObject& g) {
+    found = g.GetComponent<T>();
+    return found == nullptr;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  ForEachInSubtree(includeInactive, [&](const GameObject& g) {
+    for (T* t : g.GetComponents<T>()) out.push_back(t);
+    return true;
+  });
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* g = this; g; g = g->mParent)
+    if (T* t = g->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// Timed routines: C++20 coroutines started on a component (Component::StartCoroutine).
+//
+//   engine::Routine Blink() {
+//     co_await engine::WaitForSeconds{0.5f};          // scaled game time
+//     co_await engine::WaitForSecondsRealtime{1.0f};  // real time, runs while paused
+//     co_await engine::NextFrame{};
+//   }
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+enum class WaitKind { None, ScaledTime, RealTime, NextFrame, NextFixedStep };
+
+class Routine {
+ public:
+  struct promise_type {
+    WaitKind wait = WaitKind::None;
+    double until = 0;     // time stamp for the two time waits
+    long long frame = 0;  // frame or fixed-step count at the moment of waiting
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : mHandle(h) {}
+  Routine(Routine&& o) noexcept : mHandle(std::exchange(o.mHandle, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      mHandle = std::exchange(o.mHandle, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool valid() const { return static_cast<bool>(mHandle); }
+  bool done() const { return !mHandle || mHandle.done(); }
+  WaitKind waitKind() const { return done() ? WaitKind::None : mHandle.promise().wait; }
+  // True when the routine's current wait is over.
+  bool Due() const;
+  // Runs the routine up to its next wait (or its end).
+  void Resume();
+
+ private:
+  void Reset() {
+    if (mHandle) mHandle.destroy();
+    mHandle = {};
+  }
+  Handle mHandle;
+};
+
+namespace detail {
+template <WaitKind K>
+struct TimedWait {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+template <WaitKind K>
+struct StepWait {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+struct WaitForSeconds : detail::TimedWait<WaitKind::ScaledTime> {};
+struct WaitForSecondsRealtime : detail::TimedWait<WaitKind::RealTime> {};
+struct NextFrame : detail::StepWait<WaitKind::NextFrame> {};
+struct NextFixedStep : detail::StepWait<WaitKind::NextFixedStep> {};
+
+}  // namespace engine
+
+#include "engine/core/Time.h"
+
+namespace engine::detail {
+template <WaitKind K>
+void TimedWait<K>::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = K;
+  p.until = (K == WaitKind::ScaledTime ? Time::time : Time::realtimeSinceStartup) + seconds;
+}
+template <WaitKind K>
+void StepWait<K>::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = K;
+  p.frame = K == WaitKind::NextFrame ? Time::frameCount : Time::fixedStepCount;
+}
+}  // namespace engine::detail

@@ -1,0 +1,333 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+Scene* gCurrent = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Scene::Scene() : mTweens(std::make_unique<TweenManager>()) {
+  if (!gCurrent) gCurrent = this;
+}
+
+Scene::~Scene() {
+  // Components go before the objects, so that OnDestroy can still look at the tree.
+  for (Component* c : mComponents)
+    if (!c->mDestroyDelivered) {
+      c->mDestroyed = c->mDestroyDelivered = true;
+      if (c->mAwoken) c->OnDestroy();
+    }
+  mRoutines.clear();
+  mInvokes.clear();
+  mTweens.reset();
+  mObjects.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Scene* Scene::Current() { return gCurrent; }
+void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
+
+GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
+  mObjects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& g = *mObjects.back();
+  if (parent) {
+    g.mParent = parent;
+    parent->mChildren.push_back(&g);
+    g.mActiveInHierarchy = parent->mActiveInHierarchy;
+  }
+  return g;
+}
+
+void Scene::Register(Component& c) {
+  mComponents.push_back(&c);
+  if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
+}
+
+void Scene::ActivateComponent(Component& c) {
+  if (c.mDestroyed) return;
+  if (mAwakeBatch > 0) {
+    mPendingAwake.push_back(&c);
+    return;
+  }
+  if (!c.mAwoken) {
+    c.mAwoken = true;
+    c.Awake();
+  }
+  if (c.mDestroyed || !c.mEnabled || !c.mGameObject->activeInHierarchy() || c.mEnabledCalled) return;
+  c.mEnabledCalled = true;
+  c.OnEnable();
+  if (!c.mStarted) mPendingStart.push_back(&c);
+}
+
+void Scene::DeactivateComponent(Component& c) {
+  StopRoutines(c);
+  if (!c.mEnabledCalled) return;
+  c.mEnabledCalled = false;
+  c.OnDisable();
+}
+
+void Scene::EndAwakeBatch() {
+  if (--mAwakeBatch > 0) return;
+  // Awake of the whole batch first, then OnEnable, in creation order.
+  std::vector<Component*> batch;
+  batch.swap(mPendingAwake);
+  for (Component* c : batch)
+    if (!c->mDestroyed && !c->mAwoken && c->mGameObject->activeInHierarchy()) {
+      c->mAwoken = true;
+      c->Awake();
+    }
+  for (Component* c : batch)
+    if (!c->mDestroyed && c->mGameObject->activeInHierarchy()) ActivateComponent(*c);
+}
+
+void Scene::OnHierarchyActiveChanged(GameObject& root) {
+  const bool parentActive = !root.mParent || root.mParent->mActiveInHierarchy;
+  // Collect the objects whose state flips, then deliver the callbacks.
+  std::vector<GameObject*> flipped;
+  std::vector<GameObject*> stack{&root};
+  const bool nowActive = root.mActiveSelf && parentActive;
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g != &root && !g->mActiveSelf) continue;  // its subtree stays inactive either way
+    if (g->mActiveInHierarchy != nowActive) flipped.push_back(g);
+    for (GameObject* c : g->mChildren) stack.push_back(c);
+  }
+  root.UpdateActiveInHierarchy(parentActive);
+  for (GameObject* g : flipped) {
+    // Index loop: callbacks may add components.
+    for (size_t i = 0; i < g->mComponents.size(); ++i) {
+      Component& c = *g->mComponents[i];
+      if (nowActive)
+        ActivateComponent(c);
+      else
+        DeactivateComponent(c);
+    }
+  }
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.mDestroyed) return;
+  MarkDestroyed(object);
+  mHasDestroyed = true;
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+  object.mDestroyed = true;
+  object.MarkDead();
+  for (auto& c : object.mComponents) {
+    c->mDestroyed = true;
+    c->MarkDead();
+  }
+  for (GameObject* child : object.mChildren) MarkDestroyed(*child);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.mDestroyed) return;
+  component.mDestroyed = true;
+  component.MarkDead();
+  mHasDestroyed = true;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+  if (delaySeconds <= 0) return Destroy(object);
+  Ref<GameObject> target(object);
+  // Owned by no component: a plain timed entry with the object as its liveness.
+  mInvokes.push_back({nullptr, [this, target] {
+                        if (target) Destroy(*target.get());
+                      },
+                      Time::time + delaySeconds, 0, false});
+}
+
+void Scene::AddSystem(SceneSystem& system) {
+  if (std::find(mSystems.begin(), mSystems.end(), &system) == mSystems.end()) mSystems.push_back(&system);
+}
+void Scene::RemoveSystem(SceneSystem& system) { std::erase(mSystems, &system); }
+
+void Scene::Frame(float unscaledDelta) {
+  Time::unscaledDeltaTime = unscaledDelta;
+  Time::deltaTime = unscaledDelta * Time::timeScale;
+  Time::time += Time::deltaTime;
+  Time::unscaledTime += unscaledDelta;
+  Time::realtimeSinceStartup += unscaledDelta;
+  ++Time::frameCount;
+
+  for (SceneSystem* s : mSystems) s->BeginFrame(*this);
+  RunStarts();
+
+  mFixedAccumulator += Time::deltaTime;
+  int steps = 0;
+  while (mFixedAccumulator >= Time::fixedDeltaTime - 1e-6 && steps < kMaxFixedStepsPerFrame) {
+    RunFixedStep();
+    mFixedAccumulator -= Time::fixedDeltaTime;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) mFixedAccumulator = std::min<double>(mFixedAccumulator, 0);
+
+  const size_t n = mComponents.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = mComponents[i];
+    if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->Update();
+  }
+  RunRoutines();
+  RunInvokes();
+  mTweens->Update(Time::deltaTime, unscaledDelta);
+  RemoveDestroyed();
+  for (SceneSystem* s : mSystems) s->EndFrame(*this);
+}
+
+void Scene::RunStarts() {
+  // Start may add components that start in this same pass.
+  for (size_t i = 0; i < mPendingStart.size(); ++i) {
+    Component* c = mPendingStart[i];
+    if (c->mStarted || !c->isActiveAndEnabled()) continue;
+    c->mStarted = true;
+    c->Start();
+  }
+  mPendingStart.clear();
+}
+
+void Scene::RunFixedStep() {
+  Time::inFixedTimeStep = true;
+  const float frameDelta = Time::deltaTime;
+  Time::deltaTime = Time::fixedDeltaTime;
+  Time::fixedTime += Time::fixedDeltaTime;
+  ++Time::fixedStepCount;
+  const size_t n = mComponents.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = mComponents[i];
+    if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->FixedUpdate();
+  }
+  for (SceneSystem* s : mSystems) s->PhysicsStep(*this, Time::fixedDeltaTime);
+  for (size_t i = 0; i < mRoutines.size(); ++i) {
+    auto& e = mRoutines[i];
+    if (e.owner && e.routine.Due() && e.routine.waitKind() == WaitKind::NextFixedStep) e.routine.Resume();
+  }
+  Time::deltaTime = frameDelta;
+  Time::inFixedTimeStep = false;
+}
+
+void Scene::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid() || owner.mDestroyed) return;
+  if (!owner.mGameObject->activeInHierarchy()) {
+    Log::Warn(Cat("routine not started: object '", owner.name(), "' is inactive"));
+    return;
+  }
+  mRoutines.push_back({Ref<Component>(owner), std::move(routine)});
+  mRoutines.back().routine.Resume();
+}
+
+void Scene::StopRoutines(const Component& owner) {
+  // Deferred: a routine may stop itself while it runs.
+  for (auto& e : mRoutines)
+    if (e.owner.get() == &owner) e.owner.reset();
+}
+
+void Scene::RunRoutines() {
+  for (size_t i = 0; i < mRoutines.size(); ++i) {
+    auto& e = mRoutines[i];
+    if (e.owner && e.routine.Due()) mRoutines[i].routine.Resume();
+  }
+  std::erase_if(mRoutines, [](const RoutineEntry& e) { return !e.owner || e.routine.done(); });
+}
+
+void Scene::AddInvoke(Component& owner, std::function<void()> action, float delay, float rate) {
+  if (owner.mDestroyed) return;
+  mInvokes.push_back({Ref<Component>(owner), std::move(action), Time::time + delay, rate, true});
+}
+
+void Scene::CancelInvokes(const Component& owner) {
+  for (auto& e : mInvokes)
+    if (e.owner.get() == &owner) e.cancelled = true;
+}
+
+void Scene::RunInvokes() {
+  for (size_t i = 0; i < mInvokes.size(); ++i) {
+    if (mInvokes[i].cancelled || Time::time < mInvokes[i].nextTime - 1e-9) continue;
+    auto action = mInvokes[i].action;  // copy: the action may add invokes
+    if (mInvokes[i].rate > 0)
+      mInvokes[i].nextTime += mInvokes[i].rate;
+    else
+      mInvokes[i].cancelled = true;
+    action();
+  }
+  std::erase_if(mInvokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void Scene::FlushDestroyed() { RemoveDestroyed(); }
+
+void Scene::RemoveDestroyed() {
+  // Components of owned invokes that died are dropped.
+  for (auto& e : mInvokes)
+    if (e.ownedByComponent && !e.owner) e.cancelled = true;
+  if (!mHasDestroyed) return;
+  // OnDisable and OnDestroy may destroy more: repeat until nothing new.
+  for (bool again = true; again;) {
+    again = false;
+    mHasDestroyed = false;
+    for (size_t i = 0; i < mComponents.size(); ++i) {
+      Component* c = mComponents[i];
+      if (!c->mDestroyed || c->mDestroyDelivered) continue;
+      c->mDestroyDelivered = true;
+      if (c->mEnabledCalled) {
+        c->mEnabledCalled = false;
+        c->OnDisable();
+      }
+      if (c->mAwoken) c->OnDestroy();
+    }
+    again = mHasDestroyed;
+  }
+  std::erase_if(mComponents, [](Component* c) { return c->mDestroyed; });
+  std::erase_if(mPendingStart, [](Component* c) { return c->mDestroyed; });
+  std::erase_if(mPendingAwake, [](Component* c) { return c->mDestroyed; });
+  for (auto& obj : mObjects) {
+    GameObject& g = *obj;
+    if (g.mDestroyed) {
+      for (SceneSystem* s : mSystems) s->OnObjectDestroyed(g);
+      if (g.mParent && !g.mParent->mDestroyed) std::erase(g.mParent->mChildren, &g);
+    } else {
+      std::erase_if(g.mComponents, [](const std::unique_ptr<Component>& c) { return c->mDestroyed; });
+    }
+  }
+  std::erase_if(mObjects, [](const std::unique_ptr<GameObject>& g) { return g->mDestroyed; });
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (auto& g : mObjects)
+    if (!g->mDestroyed && g->mActiveInHierarchy && g->mName == name) return g.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+  for (auto& g : mObjects)
+    if (!g->mDestroyed && g->mName == name) return g.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (auto& g : mObjects)
+    if (!g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) return g.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& g : mObjects)
+    if (!g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) out.push_back(g.get());
+  return out;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (auto& g : mObjects)
+    if (!g->mDestroyed && !g->mParent) out.push_back(g.get());
+  return out;
+}
+
+}  // namespace engine

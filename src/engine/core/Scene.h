@@ -1,0 +1,168 @@
+#pragma once
+// The scene owns every game object and runs the frame:
+//   systems' BeginFrame (input) -> Start of new components -> fixed steps (FixedUpdate of all, then
+//   each system's PhysicsStep: the Box2D step and its contact callbacks) -> Update -> due routines
+//   and invokes -> tweens -> end-of-frame destruction -> systems' EndFrame (settings flush).
+// Drawing is the front end's business after Frame().
+//
+// Awake runs when a component is added to an active object, or when its object first becomes
+// active. Inside an AwakeBatch (scene building, prefab instantiation) Awake and OnEnable wait until
+// the batch closes, so that factories can set fields first.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class TweenManager;
+
+// A piece of the engine that takes part in the frame (input, physics, settings, ...).
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void BeginFrame(Scene&) {}
+  virtual void PhysicsStep(Scene&, float /*dt*/) {}
+  virtual void EndFrame(Scene&) {}
+  virtual void OnObjectDestroyed(GameObject&) {}
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene being played; static look-ups (FindComponent, NotificationCenter, ...) use it.
+  static Scene* Current();
+  static void SetCurrent(Scene* scene);
+
+  GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+  // Marks at once (references test false, no more callbacks); removes at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void Destroy(GameObject& object, float delaySeconds);
+
+  // Runs one frame of unscaledDelta seconds.
+  void Frame(float unscaledDelta);
+  // Runs the end-of-frame work now (used after building outside the loop).
+  void FlushDestroyed();
+
+  void AddSystem(SceneSystem& system);
+  void RemoveSystem(SceneSystem& system);
+  TweenManager& tweens() { return *mTweens; }
+
+  // Look-ups over live objects. Find and FindWithTag see only active objects.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Top-level objects in creation order.
+  std::vector<GameObject*> RootObjects() const;
+  size_t objectCount() const { return mObjects.size(); }
+
+  // Awake/OnEnable deferral while building; nests.
+  void BeginAwakeBatch() { ++mAwakeBatch; }
+  void EndAwakeBatch();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct RoutineEntry {
+    Ref<Component> owner;
+    Routine routine;
+  };
+  struct InvokeEntry {
+    Ref<Component> owner;
+    std::function<void()> action;
+    double nextTime;
+    float rate;  // 0: once
+    bool ownedByComponent;
+    bool cancelled = false;
+  };
+
+  void Register(Component& c);
+  void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
+  void DeactivateComponent(Component& c);
+  void OnHierarchyActiveChanged(GameObject& root);
+  void RunStarts();
+  void RunFixedStep();
+  void RunRoutines();
+  void RunInvokes();
+  void RemoveDestroyed();
+  void StartRoutine(Component& owner, Routine routine);
+  void StopRoutines(const Component& owner);
+  void AddInvoke(Component& owner, std::function<void()> action, float delay, float rate);
+  void CancelInvokes(const Component& owner);
+  void MarkDestroyed(GameObject& object);
+  template <class Fn>
+  void ForEachLiveComponent(Fn&& fn);
+
+  std::vector<std::unique_ptr<GameObject>> mObjects;  // creation order
+  std::vector<Component*> mComponents;                // creation order, live and pending removal
+  std::vector<Component*> mPendingStart;
+  std::vector<Component*> mPendingAwake;
+  std::vector<RoutineEntry> mRoutines;
+  std::vector<InvokeEntry> mInvokes;
+  std::vector<SceneSystem*> mSystems;
+  std::unique_ptr<TweenManager> mTweens;
+  double mFixedAccumulator = 0;
+  int mAwakeBatch = 0;
+  bool mHasDestroyed = false;
+};
+
+// Finds a live, active object by name in the current scene and returns its component T.
+template <class T>
+T* FindComponent(std::string_view objectName) {
+  Scene* s = Scene::Current();
+  GameObject* g = s ? s->Find(objectName) : nullptr;
+  return g ? g->GetComponent<T>() : nullptr;
+}
+
+inline void Destroy(GameObject& object) { object.scene().Destroy(object); }
+inline void Destroy(Component& component) { component.scene().Destroy(component); }
+
+// Opens an Awake batch for the current scope.
+class AwakeBatch {
+ public:
+  explicit AwakeBatch(Scene& scene) : mScene(scene) { mScene.BeginAwakeBatch(); }
+  ~AwakeBatch() { mScene.EndAwakeBatch(); }
+  AwakeBatch(const AwakeBatch&) = delete;
+  AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+ private:
+  Scene& mScene;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (Component* c : mComponents) {
+    if (!c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : mComponents) {
+    if (!c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+uint64_t gVersionClock = 0;
+
+Vec3 Rotate(Vec3 v, float degrees) {
+  if (degrees == 0) return v;
+  const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+void Transform::Touch() { mVersion = ++gVersionClock; }
+
+Transform* Transform::parent() const {
+  GameObject* p = mOwner.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 scaled{local.x * mLocalScale.x, local.y * mLocalScale.y, local.z * mLocalScale.z};
+  Vec3 inParent = Rotate(scaled, mLocalRotation) + mLocalPosition;
+  const Transform* p = parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Transform* p = parent();
+  Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+  Vec3 v = Rotate(inParent - mLocalPosition, -mLocalRotation);
+  auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
+  return {div(v.x, mLocalScale.x), div(v.y, mLocalScale.y), div(v.z, mLocalScale.z)};
+}
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->TransformPoint(mLocalPosition) : mLocalPosition;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* p = parent();
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+float Transform::rotation() const {
+  const Transform* p = parent();
+  return mLocalRotation + (p ? p->rotation() : 0.f);
+}
+
+void Transform::SetRotation(float degrees) {
+  const Transform* p = parent();
+  SetLocalRotation(degrees - (p ? p->rotation() : 0.f));
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  Vec3 s = p ? p->lossyScale() : Vec3::One();
+  return {s.x * mLocalScale.x, s.y * mLocalScale.y, s.z * mLocalScale.z};
+}
+
+uint64_t Transform::version() const {
+  const Transform* p = parent();
+  return p ? std::max(mVersion, p->version()) : mVersion;
+}
+
+}  // namespace engine

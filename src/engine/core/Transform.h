@@ -1,0 +1,50 @@
+#pragma once
+// Position, scale and rotation (degrees about z) of a game object relative to its parent.
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : mOwner(owner) {}
+
+  GameObject& gameObject() const { return mOwner; }
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return mLocalPosition; }
+  void SetLocalPosition(Vec3 p) { mLocalPosition = p; Touch(); }
+  Vec3 localScale() const { return mLocalScale; }
+  void SetLocalScale(Vec3 s) { mLocalScale = s; Touch(); }
+  float localRotation() const { return mLocalRotation; }
+  void SetLocalRotation(float degrees) { mLocalRotation = degrees; Touch(); }
+
+  // World space.
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  float rotation() const;
+  void SetRotation(float degrees);
+  Vec3 lossyScale() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // Grows on every change of this transform or one of its parents, so that followers (physics
+  // bodies, caches) can tell whether they must re-read the world position.
+  uint64_t version() const;
+
+ private:
+  friend class GameObject;
+  void Touch();
+
+  GameObject& mOwner;
+  Vec3 mLocalPosition;
+  Vec3 mLocalScale = Vec3::One();
+  float mLocalRotation = 0;
+  uint64_t mVersion = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The persistent key-value settings store: integer, float and text values under text keys.
+//
+// Values live in memory, so every write is visible to the next read at once. Changes are written
+// behind by a worker thread in one SQLite transaction (WAL journal): at most once a second when the
+// frame calls Tick, and at once on Flush (quit, pause, termination). A kill at any moment leaves
+// the file holding some earlier complete flush. A damaged database file is moved aside (kept) and
+// the store starts empty.
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  // Opens or creates the database file. An empty path keeps the store in memory only.
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();  // flushes
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // The store the game uses; set by the front end or the test fixture.
+  static SettingsStore* Current();
+  static void SetCurrent(SettingsStore* store);
+
+  void SetInt(const std::string& key, int32_t value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, std::string value);
+  // The stored value of that kind, or the default when absent or stored as another kind.
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  size_t size() const { return mValues.size(); }
+
+  // Called once a frame with real seconds: hands the pending changes to the writer when at least
+  // a second has passed since the last hand-off.
+  void Tick(double realSeconds);
+  // Writes every pending change now and waits until it is on disk.
+  void Flush();
+
+  const std::filesystem::path& file() const { return mFile; }
+  // Where a damaged file was moved at open, if it was.
+  const std::optional<std::filesystem::path>& movedAside() const { return mMovedAside; }
+  // Transactions written so far.
+  int flushCount() const;
+
+ private:
+  struct Batch {
+    bool deleteAll = false;
+    std::unordered_map<std::string, std::optional<Value>> changes;  // nullopt: delete
+    bool empty() const { return !deleteAll && changes.empty(); }
+  };
+
+  bool Open();
+  bool LoadAll();
+  void MoveAside();
+  void CloseDb();
+  void Put(const std::string& key, Value value);
+  void WriterLoop();
+  bool Write(const Batch& batch);
+
+  std::filesystem::path mFile;
+  std::optional<std::filesystem::path> mMovedAside;
+  sqlite3* mDb = nullptr;
+  std::unordered_map<std::string, Value> mValues;  // main thread only
+
+  mutable std::mutex mMutex;  // guards everything below
+  std::condition_variable mWake;
+  std::condition_variable mWritten;
+  Batch mPending;
+  bool mHandoff = false;
+  bool mStop = false;
+  long long mHandedOff = 0;
+  long long mCompleted = 0;
+  int mFlushes = 0;
+  double mLastHandoff = -1e300;
+  std::thread mWriter;
+};
+
+}  // namespace engine
