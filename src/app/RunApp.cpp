@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SettingsSystem.h"
+#include "scene/GameScene.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,7 @@ int RunApp(const AppOptions& o) {
   engine::Scene::SetCurrent(&scene);
   engine::SettingsSystem settingsSystem;
   scene.AddSystem(settingsSystem);
+  scene::BuildGameScene(scene);
 
   if (!o.headless) {
     std::cerr << "brickfall: the window is not available in this build; run with --headless\n";
