@@ -127,10 +127,11 @@ class RecordResolver {
 
 }  // namespace
 
-std::string_view LegacyValueKind(const LegacyValue& value) {
-  static constexpr std::string_view kNames[] = {"Null",   "Boolean", "Int32",      "Int64",     "Single",
-                                                "Double", "String",  "Dictionary", "unsupported value"};
-  return kNames[value.index()];
+std::string LegacyValueKind(const LegacyValue& value) {
+  if (const auto* other = std::get_if<LegacyOther>(&value)) return other->description;
+  static constexpr std::string_view kNames[] = {"Null", "Boolean", "Int32", "Int64", "Single", "Double", "String",
+                                                "Dictionary"};
+  return std::string(kNames[value.index()]);
 }
 
 std::optional<LegacyRecord> ReadLegacyRecord(std::span<const uint8_t> bytes, std::string& error,

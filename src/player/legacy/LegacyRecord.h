@@ -34,7 +34,7 @@ struct LegacyRecord {
 };
 
 // Names a value's kind for messages: "Null", "Boolean", "Int32", "Dictionary", ...
-std::string_view LegacyValueKind(const LegacyValue& value);
+std::string LegacyValueKind(const LegacyValue& value);
 
 // Reads the stream's root object, which must be a class. `untypedPrimitives` gives the types of
 // the root class's primitive members for streams written without member types. On failure
