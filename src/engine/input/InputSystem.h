@@ -1,0 +1,13 @@
+#pragma once
+// Starts each frame's input state before anything else runs.
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class InputSystem : public SceneSystem {
+ public:
+  void BeginFrame(Scene&) override { Input::NewFrame(); }
+};
+
+}  // namespace engine
