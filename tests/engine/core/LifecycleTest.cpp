@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+using engine::GameObject;
+
+std::vector<std::string> gCalls;
+
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::string id) : mId(std::move(id)) {}
+  void Awake() override { gCalls.push_back(mId + ".Awake"); }
+  void OnEnable() override { gCalls.push_back(mId + ".OnEnable"); }
+  void Start() override { gCalls.push_back(mId + ".Start"); }
+  void FixedUpdate() override { gCalls.push_back(mId + ".FixedUpdate"); }
+  void Update() override { gCalls.push_back(mId + ".Update"); }
+  void OnDisable() override { gCalls.push_back(mId + ".OnDisable"); }
+  void OnDestroy() override { gCalls.push_back(mId + ".OnDestroy"); }
+
+ private:
+  std::string mId;
+};
+
+class LifecycleTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    gCalls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, FrameOrderFromCreationToDestruction) {
+  GameObject& g = scene().CreateGameObject("a");
+  g.AddComponent<Recorder>("a");
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  gCalls.clear();
+
+  // 1/60 s frames: the first frame has no fixed step yet (0.0167 < 0.02), the second has one.
+  StepFrames(2);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "a.Update", "a.FixedUpdate", "a.Update"}));
+  gCalls.clear();
+
+  engine::Destroy(g);
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AwakeBatchDefersUntilFieldsAreSet) {
+  {
+    engine::AwakeBatch batch(scene());
+    scene().CreateGameObject("a").AddComponent<Recorder>("a");
+    scene().CreateGameObject("b").AddComponent<Recorder>("b");
+    EXPECT_TRUE(gCalls.empty());
+  }
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+  GameObject& parent = scene().CreateGameObject("parent");
+  parent.SetActive(false);
+  GameObject& child = scene().CreateGameObject("child", &parent);
+  child.AddComponent<Recorder>("c");
+  StepFrames(3);
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+
+  parent.SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update"}));
+  gCalls.clear();
+
+  parent.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButItsNeighbourDoes) {
+  GameObject& g = scene().CreateGameObject("a");
+  auto& off = g.AddComponent<Recorder>("off");
+  g.AddComponent<Recorder>("on");
+  off.SetEnabled(false);
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"on.Start", "on.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
+  GameObject& parent = scene().CreateGameObject("parent");
+  GameObject& child = scene().CreateGameObject("child", &parent);
+  auto& rec = child.AddComponent<Recorder>("c");
+  engine::Ref<GameObject> parentRef(parent), childRef(child);
+  engine::Ref<Recorder> recRef(rec);
+  StepFrames(1);
+  gCalls.clear();
+
+  engine::Destroy(parent);
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(recRef);
+  EXPECT_EQ(scene().Find("child"), nullptr);
+  EXPECT_EQ(scene().objectCount(), 2u);  // still there until the frame ends
+  StepFrames(1);
+  EXPECT_EQ(scene().objectCount(), 0u);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+  struct Counter : engine::Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto& c = scene().CreateGameObject("c").AddComponent<Counter>();
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(c.steps, 50);
+  engine::Time::timeScale = 0;
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(c.steps, 50);
+  engine::Time::timeScale = 2;
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(c.steps, 150);
+}
+
+TEST_F(LifecycleTest, LookUpsByNamePathTagAndType) {
+  GameObject& root = scene().CreateGameObject("root");
+  GameObject& mid = scene().CreateGameObject("mid", &root);
+  GameObject& leaf = scene().CreateGameObject("leaf", &mid);
+  leaf.SetTag("Ball");
+  auto& rec = leaf.AddComponent<Recorder>("leaf");
+
+  EXPECT_EQ(root.Find("mid/leaf"), &leaf);
+  EXPECT_EQ(root.Find("mid/none"), nullptr);
+  EXPECT_EQ(root.FindDeep("leaf"), &leaf);
+  EXPECT_EQ(scene().Find("leaf"), &leaf);
+  EXPECT_EQ(scene().FindWithTag("Ball"), &leaf);
+  EXPECT_EQ(scene().FindObjectOfType<Recorder>(), &rec);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &rec);
+  EXPECT_EQ(leaf.GetComponentInParent<Recorder>(), &rec);
+
+  mid.SetActive(false);
+  EXPECT_EQ(scene().Find("leaf"), nullptr);
+  EXPECT_EQ(scene().FindIncludingInactive("leaf"), &leaf);
+  EXPECT_EQ(scene().FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(scene().FindObjectOfType<Recorder>(true), &rec);
+}
+
+TEST(TransformTest, WorldAndLocalFollowTheParent) {
+  engine::Scene s;
+  GameObject& parent = s.CreateGameObject("p");
+  GameObject& child = s.CreateGameObject("c", &parent);
+  parent.transform().SetLocalPosition({100, 50});
+  parent.transform().SetLocalScale({2, 2, 1});
+  parent.transform().SetLocalRotation(90);
+  child.transform().SetLocalPosition({10, 0});
+  const engine::Vec3 w = child.transform().position();
+  EXPECT_NEAR(w.x, 100, 1e-3);
+  EXPECT_NEAR(w.y, 70, 1e-3);
+
+  const uint64_t before = child.transform().version();
+  child.transform().SetPosition({0, 0});
+  EXPECT_GT(child.transform().version(), before);
+  const engine::Vec3 back = child.transform().position();
+  EXPECT_NEAR(back.x, 0, 1e-3);
+  EXPECT_NEAR(back.y, 0, 1e-3);
+  const uint64_t afterMove = child.transform().version();
+  parent.transform().SetLocalPosition({0, 0});
+  EXPECT_GT(child.transform().version(), afterMove);  // a parent's move counts
+}
+
+}  // namespace
