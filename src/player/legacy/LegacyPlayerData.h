@@ -34,6 +34,8 @@ struct LegacyPlayerData {
   std::optional<LegacyIntDictionary> mTodayLimitADSkillTimes;
   std::optional<std::string> mTheme;
   std::optional<std::string> mOrganic;
+
+  bool operator==(const LegacyPlayerData&) const = default;
 };
 
 // Largest legacy file read; real ones are a few kilobytes.

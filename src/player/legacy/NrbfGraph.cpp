@@ -85,8 +85,7 @@ class GraphReader {
         continue;
       }
       if (!DefinesObject(type)) {
-        mIn.FailAt(offset, "record type " + std::to_string(static_cast<int>(type)) +
-                               " cannot stand outside an object");
+        mIn.FailAt(offset, "unexpected record type " + std::to_string(static_cast<int>(type)) + " between objects");
       }
       ReadRecord(type, offset);
     }
