@@ -167,27 +167,24 @@ void SettingsStore::DeleteAll() {
   mPending.deleteAll = true;
 }
 
-void SettingsStore::Tick(double realSeconds) {
-  {
-    std::lock_guard lock(mMutex);
-    if (!mDb || mPending.empty() || realSeconds - mLastHandoff < 1.0) return;
-    mLastHandoff = realSeconds;
-    mHandoff = true;
-    ++mHandedOff;
-  }
+void SettingsStore::HandOff() {
+  mHandedOff.push_back(std::move(mPending));
+  mPending = Batch{};
   mWake.notify_one();
+}
+
+void SettingsStore::Tick(double realSeconds) {
+  std::lock_guard lock(mMutex);
+  if (!mDb || mPending.empty() || realSeconds - mLastHandoff < 1.0) return;
+  mLastHandoff = realSeconds;
+  HandOff();
 }
 
 void SettingsStore::Flush() {
   std::unique_lock lock(mMutex);
   if (!mDb || !mWriter.joinable()) return;
-  if (!mPending.empty()) {
-    mHandoff = true;
-    ++mHandedOff;
-    mWake.notify_one();
-  }
-  const long long target = mHandedOff;
-  mWritten.wait(lock, [&] { return mCompleted >= target; });
+  if (!mPending.empty()) HandOff();
+  mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
 }
 
 int SettingsStore::flushCount() const {
@@ -198,23 +195,25 @@ int SettingsStore::flushCount() const {
 void SettingsStore::WriterLoop() {
   std::unique_lock lock(mMutex);
   for (;;) {
-    mWake.wait(lock, [&] { return mHandoff || mStop; });
-    if (!mHandoff && mStop) return;
-    mHandoff = false;
-    const long long upTo = mHandedOff;
-    Batch batch;
-    std::swap(batch, mPending);
+    mWake.wait(lock, [&] { return !mHandedOff.empty() || mStop; });
+    if (mHandedOff.empty()) return;  // stopping, nothing left
+    Batch batch = std::move(mHandedOff.front());
+    mHandedOff.pop_front();
+    mWriting = true;
     lock.unlock();
     const bool ok = batch.empty() || Write(batch);
     lock.lock();
+    mWriting = false;
     if (!ok) {
-      // Keep the batch for the next try; newer pending changes win over it.
-      for (auto& [k, v] : batch.changes) mPending.changes.try_emplace(k, std::move(v));
-      mPending.deleteAll = mPending.deleteAll || batch.deleteAll;
+      // Kept for the next hand-off; changes made since then win over it, and a newer
+      // delete-all drops it.
+      if (!mPending.deleteAll) {
+        for (auto& [k, v] : batch.changes) mPending.changes.try_emplace(k, std::move(v));
+        mPending.deleteAll = batch.deleteAll;
+      }
     } else if (!batch.empty()) {
       ++mFlushes;
     }
-    mCompleted = upTo;
     mWritten.notify_all();
   }
 }

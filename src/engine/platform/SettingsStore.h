@@ -7,6 +7,7 @@
 // the file holding some earlier complete flush. A damaged database file is moved aside (kept) and
 // the store starts empty.
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -71,6 +72,7 @@ class SettingsStore {
   void CloseDb();
   void Put(const std::string& key, Value value);
   void WriterLoop();
+  void HandOff();  // with mMutex held
   bool Write(const Batch& batch);
 
   std::filesystem::path mFile;
@@ -81,11 +83,10 @@ class SettingsStore {
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
   std::condition_variable mWritten;
-  Batch mPending;
-  bool mHandoff = false;
+  Batch mPending;              // changes since the last hand-off
+  std::deque<Batch> mHandedOff;  // fixed at hand-off, waiting for the writer
+  bool mWriting = false;
   bool mStop = false;
-  long long mHandedOff = 0;
-  long long mCompleted = 0;
   int mFlushes = 0;
   double mLastHandoff = -1e300;
   std::thread mWriter;
