@@ -1,0 +1,51 @@
+#pragma once
+// The only gateway between the player record and the settings store. Class-wide operations, one
+// key each; it adds the text forms of booleans ("True"/"False") and of integer dictionaries
+// (compact JSON objects such as {"101":2,"205":1}).
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+// A stored text that the game never writes itself: not a boolean text, or JSON that is not an
+// integer dictionary.
+class StoredValueError : public std::runtime_error {
+ public:
+  StoredValueError(const std::string& key, const std::string& text, const std::string& reason);
+  const std::string& key() const { return mKey; }
+  const std::string& text() const { return mText; }
+
+ private:
+  std::string mKey;
+  std::string mText;
+};
+
+class DataManager {
+ public:
+  using IntDictionary = std::map<int32_t, int32_t>;
+
+  static constexpr const char* TRUE_TEXT = "True";
+  static constexpr const char* FALSE_TEXT = "False";
+
+  static void SetInt(const std::string& key, int32_t value);
+  static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+  static void SetFloat(const std::string& key, float value);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetBool(const std::string& key, bool value);
+  // The default is a text, parsed like a stored one. Throws StoredValueError for a text that is
+  // not "True" or "False" (any case, surrounding white space ignored).
+  static bool GetBool(const std::string& key, const std::string& defaultValue = FALSE_TEXT);
+  static void SetIntDictionary(const std::string& key, const IntDictionary& dict);
+  // Empty for a missing key or a text that fails the JSON check; throws StoredValueError for JSON
+  // that is not an object of decimal 32-bit integers.
+  static IntDictionary GetIntDictionary(const std::string& key);
+  // Deletes every key of the store.
+  static void ClearData();
+
+  static std::string IntDictionaryText(const IntDictionary& dict);
+  // Reads a stored dictionary text; `key` only names it in errors.
+  static IntDictionary ParseIntDictionary(const std::string& key, const std::string& text);
+  static bool ParseBool(const std::string& key, const std::string& text);
+};
