@@ -125,7 +125,7 @@ const nrbf::PrimitiveMembers& LegacyPlayerDataPrimitiveMembers() {
 
 bool FillLegacyPlayerData(const LegacyRecord& record, LegacyPlayerData& data, std::string& error) {
   if (!IsPlayerDataClass(record.className)) {
-    error = "the record holds a " + record.className + ", not a PlayerData";
+    error = "the record holds a " + nrbf::Abbreviate(record.className) + ", not a PlayerData";
     return false;
   }
   for (const FieldEntry& field : kFields) {

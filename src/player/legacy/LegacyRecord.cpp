@@ -41,20 +41,21 @@ LegacyValue FromPrimitive(const nrbf::Primitive& primitive) {
 
 class RecordResolver {
  public:
-  explicit RecordResolver(const nrbf::Graph& graph) : mGraph(graph) {}
+  RecordResolver(const nrbf::Graph& graph, const nrbf::Limits& limits)
+      : mGraph(graph), mEntryBudget(limits.maxResolvedEntries), mTextBudget(limits.maxResolvedTextBytes) {}
 
   LegacyRecord Resolve() {
     const auto* root = std::get_if<nrbf::ClassObject>(&mGraph.objects.at(mGraph.rootId));
     if (!root) throw FormatError("root object is not a class");
     LegacyRecord record;
-    record.className = root->info->name;
+    record.className = Text(root->info->name);
     if (const auto library = mGraph.libraries.find(root->info->libraryId); library != mGraph.libraries.end()) {
-      record.libraryName = library->second;
+      record.libraryName = Text(library->second);
     }
     for (size_t i = 0; i < root->values.size(); ++i) {
       const std::string_view name = nrbf::FieldNameOfMember(root->info->memberNames[i]);
-      if (!record.members.emplace(std::string(name), ToLegacy(root->values[i], name)).second) {
-        throw FormatError("member " + std::string(name) + " appears twice");
+      if (!record.members.emplace(Text(name), ToLegacy(root->values[i], name)).second) {
+        throw FormatError("member " + nrbf::Abbreviate(name) + " appears twice");
       }
     }
     return record;
@@ -63,15 +64,22 @@ class RecordResolver {
  private:
   const nrbf::Object& ObjectAt(int32_t id) const { return mGraph.objects.at(id); }
 
-  LegacyValue ToLegacy(const nrbf::Value& value, std::string_view member) const {
+  // Copies text into the record, within the text budget.
+  std::string Text(std::string_view text) {
+    if (text.size() > mTextBudget) throw FormatError("the record's texts exceed their limit");
+    mTextBudget -= text.size();
+    return std::string(text);
+  }
+
+  LegacyValue ToLegacy(const nrbf::Value& value, std::string_view member) {
     if (std::holds_alternative<nrbf::Null>(value)) return LegacyNull{};
     if (const auto* primitive = std::get_if<nrbf::Primitive>(&value)) return FromPrimitive(*primitive);
     const nrbf::Object& object = ObjectAt(std::get<nrbf::Reference>(value).id);
-    if (const auto* text = std::get_if<nrbf::StringObject>(&object)) return text->text;
+    if (const auto* text = std::get_if<nrbf::StringObject>(&object)) return Text(text->text);
     if (std::holds_alternative<nrbf::ArrayObject>(object)) return LegacyOther{"array"};
     const auto& instance = std::get<nrbf::ClassObject>(object);
     if (IsIntPairClass(instance.info->name, kIntDictionaryPrefix)) return ToDictionary(instance, member);
-    return LegacyOther{"object of class " + instance.info->name};
+    return LegacyOther{"object of class " + Text(nrbf::Abbreviate(instance.info->name))};
   }
 
   static const nrbf::Value* MemberValue(const nrbf::ClassObject& object, std::string_view name) {
@@ -90,8 +98,8 @@ class RecordResolver {
 
   // Dictionary<int, int>: its pairs are in the member KeyValuePairs, an array of
   // KeyValuePair<int, int>; an empty dictionary is written without that member.
-  LegacyIntDictionary ToDictionary(const nrbf::ClassObject& dictionary, std::string_view member) const {
-    const std::string where = "dictionary " + std::string(member);
+  LegacyIntDictionary ToDictionary(const nrbf::ClassObject& dictionary, std::string_view member) {
+    const std::string where = "dictionary " + nrbf::Abbreviate(member);
     const auto* pairsValue = MemberValue(dictionary, "KeyValuePairs");
     const auto* pairsRef = pairsValue ? std::get_if<nrbf::Reference>(pairsValue) : nullptr;
     if (!pairsRef) {
@@ -105,6 +113,8 @@ class RecordResolver {
     }
     const auto* pairs = std::get_if<nrbf::ArrayObject>(&ObjectAt(pairsRef->id));
     if (!pairs) throw FormatError(where + ": KeyValuePairs is not an array");
+    if (pairs->elements.size() > mEntryBudget) throw FormatError("the record's dictionaries exceed their limit");
+    mEntryBudget -= pairs->elements.size();
     LegacyIntDictionary result;
     for (const nrbf::Value& element : pairs->elements) {
       const auto* pairRef = std::get_if<nrbf::Reference>(&element);
@@ -123,6 +133,8 @@ class RecordResolver {
   }
 
   const nrbf::Graph& mGraph;
+  size_t mEntryBudget;
+  size_t mTextBudget;
 };
 
 }  // namespace
@@ -137,8 +149,9 @@ std::string LegacyValueKind(const LegacyValue& value) {
 std::optional<LegacyRecord> ReadLegacyRecord(std::span<const uint8_t> bytes, std::string& error,
                                              const nrbf::PrimitiveMembers& untypedPrimitives) {
   try {
-    const nrbf::Graph graph = nrbf::ReadGraph(bytes, untypedPrimitives);
-    return RecordResolver(graph).Resolve();
+    const nrbf::Limits limits;
+    const nrbf::Graph graph = nrbf::ReadGraph(bytes, untypedPrimitives, limits);
+    return RecordResolver(graph, limits).Resolve();
   } catch (const FormatError& failure) {
     error = failure.what();
     return std::nullopt;

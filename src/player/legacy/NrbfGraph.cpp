@@ -309,7 +309,7 @@ class GraphReader {
       const size_t libraryOffset = mIn.offset();
       info->libraryId = mIn.ReadInt32();
       if (!mGraph.libraries.contains(info->libraryId)) {
-        mIn.FailAt(libraryOffset, "class " + info->name + " names unknown library " + std::to_string(info->libraryId));
+        mIn.FailAt(libraryOffset, "class " + Abbreviate(info->name) + " names unknown library " + std::to_string(info->libraryId));
       }
     }
     if (!mClassInfos.emplace(id, info).second) {

@@ -103,4 +103,12 @@ inline std::string_view FieldNameOfMember(std::string_view member) {
   return member;
 }
 
+// Text taken from the data, shortened for messages (cut at a character boundary).
+inline std::string Abbreviate(std::string_view text, size_t limit = 80) {
+  if (text.size() <= limit) return std::string(text);
+  size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 }  // namespace nrbf

@@ -138,4 +138,92 @@ TEST(LegacyRecordHostile, NullRunMayNotSpillIntoTheNextObject) {
   EXPECT_NE(error.find("overruns its object"), std::string::npos) << error;
 }
 
+void AppendString(Bytes& bytes, std::string_view text) {
+  for (size_t length = text.size(); ; length >>= 7) {  // 7-bit length prefix
+    bytes.push_back(static_cast<uint8_t>((length & 0x7F) | (length >= 0x80 ? 0x80 : 0)));
+    if (length < 0x80) break;
+  }
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+// A PlayerData whose `members` members all refer to object 3, which `appendShared` writes.
+Bytes RecordSharingOneObject(int members, const std::function<void(Bytes&)>& appendShared) {
+  Bytes bytes = StreamHeader(1);
+  bytes.push_back(0x0C);  // BinaryLibrary 2
+  AppendInt32(bytes, 2);
+  AppendString(bytes, "Game");
+  bytes.push_back(0x05);  // ClassWithMembersAndTypes
+  AppendInt32(bytes, 1);
+  AppendString(bytes, "PlayerData");
+  AppendInt32(bytes, members);
+  for (int i = 0; i < members; ++i) AppendString(bytes, "m" + std::to_string(i));
+  bytes.insert(bytes.end(), static_cast<size_t>(members), 0x02);  // every member of type Object
+  AppendInt32(bytes, 2);
+  for (int i = 0; i < members; ++i) {
+    bytes.push_back(0x09);  // MemberReference
+    AppendInt32(bytes, 3);
+  }
+  appendShared(bytes);
+  bytes.push_back(0x0B);
+  return bytes;
+}
+
+// Dictionary<int, int> 3 with `entries` pairs in array 4.
+void AppendIntDictionary(Bytes& bytes, int entries) {
+  const std::string int32 = "System.Int32, mscorlib";
+  bytes.push_back(0x04);  // SystemClassWithMembersAndTypes
+  AppendInt32(bytes, 3);
+  AppendString(bytes, "System.Collections.Generic.Dictionary`2[[" + int32 + "],[" + int32 + "]]");
+  AppendInt32(bytes, 4);
+  for (const char* name : {"Version", "Comparer", "HashSize", "KeyValuePairs"}) AppendString(bytes, name);
+  bytes.insert(bytes.end(), {0x00, 0x02, 0x00, 0x02, 0x08, 0x08});  // types, then Int32 twice
+  AppendInt32(bytes, 1);
+  bytes.push_back(0x0A);
+  AppendInt32(bytes, entries);
+  bytes.push_back(0x09);
+  AppendInt32(bytes, 4);
+  bytes.push_back(0x10);  // ArraySingleObject
+  AppendInt32(bytes, 4);
+  AppendInt32(bytes, entries);
+  for (int key = 0; key < entries; ++key) {
+    if (key == 0) {
+      bytes.push_back(0x04);
+      AppendInt32(bytes, 5);
+      AppendString(bytes, "System.Collections.Generic.KeyValuePair`2[[" + int32 + "],[" + int32 + "]]");
+      AppendInt32(bytes, 2);
+      AppendString(bytes, "key");
+      AppendString(bytes, "value");
+      bytes.insert(bytes.end(), {0x00, 0x00, 0x08, 0x08});
+    } else {
+      bytes.push_back(0x01);  // ClassWithId
+      AppendInt32(bytes, 5 + key);
+      AppendInt32(bytes, 5);
+    }
+    AppendInt32(bytes, key);
+    AppendInt32(bytes, -key);
+  }
+}
+
+TEST(LegacyRecordHostile, SharedObjectsCannotMultiplyTheOutput) {
+  std::string error;
+  // Within the limits a shared dictionary is copied to every member that refers to it.
+  auto record = ReadLegacyRecord(RecordSharingOneObject(3, [](Bytes& b) { AppendIntDictionary(b, 2); }), error);
+  ASSERT_TRUE(record) << error;
+  EXPECT_EQ(record->members.at("m2"), LegacyValue{LegacyIntDictionary({{0, 0}, {1, -1}})});
+
+  // 2000 members x 2000 entries from 55 kB of input.
+  const Bytes manyEntries = RecordSharingOneObject(2000, [](Bytes& b) { AppendIntDictionary(b, 2000); });
+  EXPECT_FALSE(ReadLegacyRecord(manyEntries, error));
+  EXPECT_NE(error.find("dictionaries exceed their limit"), std::string::npos) << error;
+
+  // 2000 members x a 100 kB text.
+  const Bytes longText = RecordSharingOneObject(2000, [](Bytes& b) {
+    b.push_back(0x06);  // BinaryObjectString
+    AppendInt32(b, 3);
+    AppendString(b, std::string(100000, 'x'));
+  });
+  EXPECT_FALSE(ReadLegacyRecord(longText, error));
+  EXPECT_NE(error.find("texts exceed their limit"), std::string::npos) << error;
+}
+
 }  // namespace
