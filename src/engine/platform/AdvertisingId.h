@@ -1,0 +1,16 @@
+#pragma once
+// The advertising identifier: a random identifier made once per install and kept in the data
+// directory. Reading it touches the disk: call it off the main thread.
+#include <string>
+
+namespace engine::AdvertisingId {
+
+struct Answer {
+  std::string id;
+  bool trackingEnabled = true;
+  std::string error;  // empty on success
+};
+
+Answer Request();
+
+}  // namespace engine::AdvertisingId

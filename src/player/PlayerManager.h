@@ -1,0 +1,119 @@
+#pragma once
+// Owns the player record and every rule that changes it: balances, the ball supply and its
+// refill, login days and the daily reset, the coin-brick allowance, rating, fruits, attribution.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "player/PlayerData.h"
+#include "services/ABTest.h"
+
+class PlayerManager : public engine::Component {
+ public:
+  // File name of the record kept by older builds, in the data directory.
+  static constexpr const char* LEGACY_FILE_NAME = "PlayerData.dat";
+  // Attribution still provisional: may be replaced like the unknown value.
+  static constexpr const char* ORGANIC_PENDING = "organic_pending";
+  static constexpr int RECOVER_BALL_INTERVAL = 300;
+  static constexpr int RESTART_BALL_FILL = 60;
+  static constexpr int DAILY_RECOVER_BALL_TIMES = 30;
+
+  static PlayerManager* Instance();
+
+  // Scene configuration.
+  int BALL_MAX = 30;
+
+  PlayerData mPlayerData;
+  std::string PLAYER_DATA_SAVE_PATH;
+  int mTimerCount = -1;
+  std::map<int, int> mTotalCoin;
+  std::map<int, int> mCoinBricks;
+  std::string idfa;
+  int loginBallConsumption = 0;
+  ABTestData ABTest;
+  // Shows the rate prompt; set by the UI framework when it starts.
+  std::function<void()> onRatePrompt;
+
+  PlayerManager();
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Record as a whole.
+  PlayerData LoadPlayerData();
+  void SavePlayerData();
+  void DeletePlayerData();
+  void ClearMoney();
+
+  // Balances.
+  float GetPlayerCoin() const { return mPlayerData.mCoin; }
+  void SetPlayerCoin(float coin);
+  void AddCoin(float coin);
+  float GetPlayerToken() const { return mPlayerData.mToken; }
+  void SetPlayerToken(float token);
+  void AddToken(float token);
+
+  // Balls.
+  int GetPlayerBall() const { return mPlayerData.mBall; }
+  void SetPlayerBall(int ball);
+  void ChangeBall(int ball);
+  int64_t GetUsedBallCount() const { return mPlayerData.mUsedBallCount; }
+  void AddUsedBallCount(int64_t count);
+  int64_t GetRecoverBallTimestamp() const { return mPlayerData.recoverBallTimestamp; }
+  void SetRecoverBallTimestamp(int64_t timeStamp) { mPlayerData.recoverBallTimestamp = timeStamp; }
+  int GetTimerCount() const { return mTimerCount; }
+  int GetRecoverBallTimes() const { return mPlayerData.mRecoverBallTimes; }
+  void SetRecoverBallTimes(int count) { mPlayerData.mRecoverBallTimes = count; }
+  // The once-per-second refill tick.
+  void StartRecoverBallTimer();
+
+  // Days and daily limits.
+  int GetPalyerLoginDay() const { return mPlayerData.loginDay; }
+  void AddPlayerLoginDay();
+  int GetTodayLimitSkillTime(int key) const;
+  void AddTodayLimitSkillTime(int key);
+  void ClearTodayLimitSkillTimes();
+  int GetTodayLimitADSkillTime(int key) const;
+  void AddTodayLimitADSkillTime(int key);
+  void ClearTodayLimitADSkillTimes();
+  int GetPlayerSlotsTodayTimes() const { return mPlayerData.slotsTodayTimes; }
+  void SetPlayerSlotsTodayTimes(int times);
+  int GetPlayerSpinTodayTimes() const { return mPlayerData.spinTodayTimes; }
+  void SetPlayerSpinTodayTimes(int times);
+  int GetPlayerADSkillTimes() const { return mPlayerData.mAdSkillTimes; }
+  void SetPlayerADSkillTimes(int times);
+
+  // Coin bricks.
+  int GetPlayerCanPutCoinBrick() const;
+  int GetPlayerPutInCoinBrick() const;
+  void SetPlayerPutInCoinBrick(int number);
+
+  // Rating.
+  int GetPlayerRate() const { return mPlayerData.mRate; }
+  void SetPlayerRate(int rate);
+  int64_t GetRateTimestamp() const { return mPlayerData.mRateTimestamp; }
+  void SetRateTimestamp(int64_t timestamp);
+  int64_t GetRateSkipTimestamp() const { return mPlayerData.mRateSKipTimestamp; }
+  void SetRateSkipTimestamp(int64_t timestamp) { mPlayerData.mRateSKipTimestamp = timestamp; }
+  bool CanRate() const;
+
+  // Fruits.
+  const IntDictionary& GetPlayerFruits() const { return mPlayerData.mFruits; }
+  int GetPlayerFruitWithID(int fruitId) const;
+  void AddPlayerFruit(int fruitId, int number);
+
+  // Device facts.
+  void InitSDK();
+  const std::string& GetIDFA() const { return idfa; }
+  const std::string& GetOrganic() const { return mPlayerData.mOrganic; }
+  void SetOrganic(const std::string& organic);
+  bool IsOrganicLimit(bool between) const;
+
+  // The daily reset and the ball catch-up of the creation sequence, at local time `now`.
+  void DailyReset(int64_t now);
+  void CatchUpBalls(int64_t now);
+
+ private:
+  static PlayerManager* mInstance;
+};
