@@ -27,6 +27,8 @@ Scene::~Scene() {
   mInvokes.clear();
   mTweens.reset();
   mObjects.clear();
+  mSystems.clear();
+  mOwnedSystems.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

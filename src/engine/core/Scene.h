@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,10 @@ class Scene {
 
   void AddSystem(SceneSystem& system);
   void RemoveSystem(SceneSystem& system);
+  // A system the scene owns, created and added on first request (one physics world per scene).
+  // Owned systems outlive every object of the scene.
+  template <class T>
+  T& GetOrCreateSystem();
   TweenManager& tweens() { return *mTweens; }
 
   // Look-ups over live objects. Find and FindWithTag see only active objects.
@@ -117,6 +122,7 @@ class Scene {
   std::vector<RoutineEntry> mRoutines;
   std::vector<InvokeEntry> mInvokes;
   std::vector<SceneSystem*> mSystems;
+  std::vector<std::unique_ptr<SceneSystem>> mOwnedSystems;
   std::unique_ptr<TweenManager> mTweens;
   double mFixedAccumulator = 0;
   int mAwakeBatch = 0;
@@ -145,6 +151,21 @@ class AwakeBatch {
  private:
   Scene& mScene;
 };
+
+template <class T>
+T& Scene::GetOrCreateSystem() {
+  for (auto& s : mOwnedSystems)
+    if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+  std::unique_ptr<T> owned;
+  if constexpr (std::is_constructible_v<T, Scene&>)
+    owned = std::make_unique<T>(*this);
+  else
+    owned = std::make_unique<T>();
+  T& ref = *owned;
+  mOwnedSystems.push_back(std::move(owned));
+  AddSystem(ref);
+  return ref;
+}
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

@@ -1,0 +1,99 @@
+#pragma once
+// Internal to the physics bridge (included by its .cpp files only): the Box2D body of one object
+// and the fixtures of its colliders, kept in step with the components and the transform.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class PhysicsMaterial2D;
+class Rigidbody2D;
+
+constexpr float kUnits = PhysicsWorld::kUnitsPerMetre;
+inline b2Vec2 ToMetres(Vec2 units) { return {units.x / kUnits, units.y / kUnits}; }
+inline Vec2 ToUnits(b2Vec2 metres) { return {metres.x * kUnits, metres.y * kUnits}; }
+inline Vec2 ToVec2(b2Vec2 v) { return {v.x, v.y}; }
+
+// What the world hands a link when it syncs it before a step.
+struct SyncContext {
+  b2World& world;
+  const uint16_t* layerMasks;  // PhysicsWorld::kLayerCount entries
+  bool refilter;               // the layer matrix changed
+  float dt;
+};
+
+struct ColliderFixtures {
+  Collider2D* collider = nullptr;
+  std::vector<b2Fixture*> fixtures;
+  bool built = false;
+  const PhysicsMaterial2D* material = nullptr;  // the material last applied (null: the default)
+  uint64_t materialVersion = 0;
+};
+
+struct BodyLink {
+  GameObject* object = nullptr;
+  Rigidbody2D* rigidbody = nullptr;
+  std::vector<ColliderFixtures> colliders;
+  b2Body* body = nullptr;
+  size_t index = 0;  // in the world's list
+  uint64_t syncedVersion = 0;
+  Vec3 scale;
+  int layer = 0;
+  bool massDirty = true;
+  bool codeDriven = false;  // kinematic body sweeping to where code moved its object
+
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  bool empty() const { return !rigidbody && colliders.empty(); }
+
+  // Before a step: body, fixtures, materials, filters and pose follow the components.
+  void Sync(const SyncContext& ctx);
+  // After a step: a moving body writes its pose back to the transform.
+  void WriteBack();
+  void DestroyBody(b2World& world);
+
+ private:
+  void CreateBody(const SyncContext& ctx);
+  void SyncCollider(ColliderFixtures& c, const SyncContext& ctx, bool rescaled);
+  void BuildFixtures(ColliderFixtures& c, const SyncContext& ctx);
+  void DestroyFixtures(ColliderFixtures& c);
+  void ApplyMaterial(ColliderFixtures& c);
+  void ApplyFilter(ColliderFixtures& c, const SyncContext& ctx);
+  void ApplyMass();
+  void FollowTransform(const SyncContext& ctx);
+  void WakeOverlapping(b2World& world);
+  b2BodyType DesiredType() const;
+  const PhysicsMaterial2D* EffectiveMaterial(const Collider2D& collider) const;
+};
+
+// Turns a collider's object-local outline (board units) into fixtures on a body.
+class ShapeBuilder {
+ public:
+  ShapeBuilder(b2Body& body, const b2FixtureDef& def, Vec2 scale, std::vector<b2Fixture*>& out)
+      : mBody(body), mDef(def), mScale(scale), mOut(out) {}
+
+  void AddCircle(Vec2 center, float radius);
+  // A closed outline; split into triangles unless convex with at most 8 points.
+  void AddPolygon(const std::vector<Vec2>& outline);
+  // An open line, each segment solid from both sides.
+  void AddEdges(const std::vector<Vec2>& points);
+
+ private:
+  b2Vec2 Place(Vec2 local) const { return ToMetres({local.x * mScale.x, local.y * mScale.y}); }
+  void AddConvex(const b2Vec2* points, int count);
+  void Create(const b2Shape& shape);
+
+  b2Body& mBody;
+  b2FixtureDef mDef;
+  Vec2 mScale;
+  std::vector<b2Fixture*>& mOut;
+};
+
+}  // namespace engine

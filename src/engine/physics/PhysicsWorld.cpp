@@ -1,0 +1,98 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <unordered_map>
+
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+  b2World world{b2Vec2(0, -9.81f)};
+  ContactRecorder contacts;
+  std::vector<std::unique_ptr<BodyLink>> links;
+  std::unordered_map<const GameObject*, BodyLink*> byObject;
+  uint16_t layerMasks[kLayerCount];
+  bool refilter = false;
+
+  Impl() {
+    for (auto& m : layerMasks) m = 0xffff;
+    world.SetContactListener(&contacts);
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Scene&) : mImpl(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world must not reach back into it.
+  for (auto& link : mImpl->links) {
+    if (link->rigidbody) link->rigidbody->mLink = nullptr;
+    for (auto& c : link->colliders) c.collider->mLink = nullptr;
+  }
+}
+
+Vec2 PhysicsWorld::gravity() const { return ToVec2(mImpl->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 g) { mImpl->world.SetGravity({g.x, g.y}); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+  auto set = [&](int layer, int other) {
+    const auto bit = static_cast<uint16_t>(1u << other);
+    mImpl->layerMasks[layer] = ignore ? static_cast<uint16_t>(mImpl->layerMasks[layer] & ~bit)
+                                      : static_cast<uint16_t>(mImpl->layerMasks[layer] | bit);
+  };
+  set(a, b);
+  set(b, a);
+  mImpl->refilter = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+  return (mImpl->layerMasks[a] & (1u << b)) == 0;
+}
+
+int PhysicsWorld::bodyCount() const { return mImpl->world.GetBodyCount(); }
+
+BodyLink& PhysicsWorld::LinkFor(GameObject& object) {
+  if (auto it = mImpl->byObject.find(&object); it != mImpl->byObject.end()) return *it->second;
+  auto link = std::make_unique<BodyLink>();
+  link->object = &object;
+  link->index = mImpl->links.size();
+  BodyLink& ref = *link;
+  mImpl->links.push_back(std::move(link));
+  mImpl->byObject.emplace(&object, &ref);
+  return ref;
+}
+
+void PhysicsWorld::Release(BodyLink& link) {
+  link.DestroyBody(mImpl->world);
+  if (link.rigidbody) link.rigidbody->mLink = nullptr;
+  for (auto& c : link.colliders) c.collider->mLink = nullptr;
+  mImpl->byObject.erase(link.object);
+  auto& links = mImpl->links;
+  const size_t i = link.index;
+  if (i + 1 != links.size()) {
+    links[i] = std::move(links.back());
+    links[i]->index = i;
+  }
+  links.pop_back();  // frees `link`
+}
+
+void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
+  if (auto it = mImpl->byObject.find(&object); it != mImpl->byObject.end()) Release(*it->second);
+}
+
+void PhysicsWorld::PhysicsStep(Scene&, float dt) {
+  Impl& m = *mImpl;
+  const SyncContext ctx{m.world, m.layerMasks, m.refilter, dt};
+  for (auto& link : m.links) link->Sync(ctx);
+  m.refilter = false;
+  m.world.Step(dt, 8, 3);
+  for (auto& link : m.links) link->WriteBack();
+  m.contacts.CollectStays(m.world);
+  m.contacts.Dispatch();
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+// Bodies: forces, write-back, scale, materials, code-driven moves, lifetime and layers.
+#include "PhysicsTestScene.h"
+
+namespace testsupport {
+namespace {
+using engine::ForceMode2D;
+using engine::Rigidbody2D;
+using engine::Vec2;
+
+class PhysicsBodies : public PhysicsTest {};
+
+TEST_F(PhysicsBodies, FallsUnderGravityAtOneHundredUnitsPerMetre) {
+  auto& ball = Ball({0, 0});
+  StepPhysics(50);  // one second
+  // Box2D integrates velocity first: y = -g dt^2 n(n+1)/2.
+  EXPECT_NEAR(Y(ball), -9.81f * 0.02f * 0.02f * 50 * 51 / 2 * 100, 1.0f);
+  EXPECT_NEAR(ball.GetComponent<Rigidbody2D>()->velocity().y, -9.81f, 0.01f);
+}
+
+TEST_F(PhysicsBodies, ForceActsForOneStepAndImpulseAtOnceScaledByMass) {
+  struct Case {
+    ForceMode2D mode;
+    float mass;
+    float expectedVelocity;  // m/s after one step
+  } cases[] = {{ForceMode2D::Force, 1, 10 * 0.02f}, {ForceMode2D::Force, 2, 5 * 0.02f},
+               {ForceMode2D::Impulse, 1, 10}, {ForceMode2D::Impulse, 4, 2.5f}};
+  for (const Case& c : cases) {
+    auto& ball = Ball({0, 0});
+    auto& body = *ball.GetComponent<Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetMass(c.mass);
+    body.AddForce({10, 0}, c.mode);  // before the body exists in the world
+    StepPhysics(1);
+    EXPECT_NEAR(body.velocity().x, c.expectedVelocity, 1e-4) << "mass " << c.mass;
+    body.AddForce({10, 0}, c.mode);  // and once it does
+    StepPhysics(1);
+    EXPECT_NEAR(body.velocity().x, 2 * c.expectedVelocity, 1e-4) << "mass " << c.mass;
+    engine::Destroy(ball);
+  }
+}
+
+TEST_F(PhysicsBodies, ObjectScaleAppliesToColliderSize) {
+  Floor();
+  auto& ball = Ball({0, 100}, 10);
+  ball.transform().SetLocalScale({3, 3, 1});
+  StepPhysics(100);
+  EXPECT_NEAR(Y(ball), 30, 1.5);  // radius 10 at scale 3 rests 30 above the floor
+}
+
+TEST_F(PhysicsBodies, SharedMaterialChangeReachesEveryColliderUsingIt) {
+  Floor();
+  auto shared = engine::PhysicsMaterial2D::Create(0.8f, 0.4f);
+  auto own = engine::PhysicsMaterial2D::Create(0.8f, 0.4f);
+  engine::GameObject* balls[] = {&Ball({-300, 500}, 25, shared), &Ball({0, 500}, 25, shared),
+                                 &Ball({300, 500}, 25, own)};
+  // Drops every ball from y = 500 and returns the highest point each reaches after its first bounce.
+  auto bounce = [&] {
+    std::vector<float> peak(3, 0);
+    std::vector<bool> bounced(3, false);
+    for (auto* b : balls) {
+      b->transform().SetLocalPosition({X(*b), 500});
+      b->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    }
+    for (int step = 0; step < 120; ++step) {
+      StepPhysics(1);
+      for (size_t i = 0; i < 3; ++i) {
+        const float vy = balls[i]->GetComponent<Rigidbody2D>()->velocity().y;
+        if (vy > 0) bounced[i] = true;
+        if (bounced[i]) peak[i] = std::max(peak[i], Y(*balls[i]));
+      }
+    }
+    return peak;
+  };
+  const auto before = bounce();
+  for (float p : before) EXPECT_GT(p, 250);
+  shared->SetBounciness(0);
+  const auto after = bounce();
+  EXPECT_LT(after[0], 40);
+  EXPECT_LT(after[1], 40);
+  EXPECT_GT(after[2], 250);  // a different material is untouched
+}
+
+TEST_F(PhysicsBodies, MaterialChangeReachesContactsAlreadyTouching) {
+  Floor();
+  auto material = engine::PhysicsMaterial2D::Create(0, 0.4f);
+  auto& ball = Ball({0, 25}, 25, material);
+  auto& body = *ball.GetComponent<Rigidbody2D>();
+  StepPhysics(5);
+  material->SetBounciness(1);
+  // Pressed into the floor while the contact persists: with full bounciness it comes back up.
+  body.SetVelocity({0, -5});
+  StepPhysics(1);
+  EXPECT_GT(body.velocity().y, 3);
+}
+
+TEST_F(PhysicsBodies, KinematicBodyMovedByCodePushesBall) {
+  Floor();
+  auto& ball = Ball({0, 25});
+  auto& pusher = Box("pusher", {-100, 40}, {100, 80});
+  pusher.AddComponent<Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  pusher.AddComponent<Mover>().step = {4, 0};
+  auto& log = ball.AddComponent<ContactLog>();
+  StepPhysics(50);
+  EXPECT_NEAR(X(pusher), 100, 0.5);  // the code's position, not the physics'
+  EXPECT_EQ(std::count_if(log.enters.begin(), log.enters.end(), [&](auto& e) { return e.other == &pusher; }), 1);
+  EXPECT_GT(X(ball), X(pusher) + 50 + 25 - 2);  // pushed ahead, not overlapped
+}
+
+TEST_F(PhysicsBodies, StaticColliderFollowsItsObjectWhenCodeMovesIt) {
+  auto& ledge = Box("ledge", {1000, 0}, {200, 20});
+  auto& ball = Ball({0, 40});
+  StepPhysics(1);
+  ledge.transform().SetLocalPosition({0, 0});  // moved under the ball
+  StepPhysics(50);
+  EXPECT_NEAR(Y(ball), 35, 1.5);
+}
+
+TEST_F(PhysicsBodies, DeactivatedBodiesStopCollidingAndDestroyedOnesLeaveTheWorld) {
+  auto& ledge = Box("ledge", {0, 0}, {200, 20});
+  auto& ball = Ball({0, 35});
+  StepPhysics(10);
+  EXPECT_NEAR(Y(ball), 35, 1.5);
+  EXPECT_EQ(world().bodyCount(), 2);
+
+  ledge.SetActive(false);
+  StepPhysics(15);
+  EXPECT_LT(Y(ball), 25);  // falling through where the ledge was
+  ledge.transform().SetLocalPosition({0, Y(ball) - 40});
+  ledge.SetActive(true);
+  StepPhysics(30);
+  const float restingY = Y(ball);
+  EXPECT_NEAR(restingY, Y(ledge) + 35, 1.5);  // caught again
+
+  engine::Destroy(ledge);
+  StepFrames(1);
+  EXPECT_EQ(world().bodyCount(), 1);
+  StepPhysics(10);
+  EXPECT_LT(Y(ball), restingY - 10);
+}
+
+TEST_F(PhysicsBodies, IgnoredLayersPassThroughEachOther) {
+  constexpr int kBalls = 3;
+  world().IgnoreLayerCollision(kBalls, kBalls);
+  Floor();
+  auto& lower = Ball({0, 25});
+  auto& upper = Ball({0, 200});
+  auto& other = Ball({300, 25});
+  auto& onOther = Ball({300, 200});
+  lower.SetLayer(kBalls);
+  upper.SetLayer(kBalls);
+  other.SetLayer(kBalls);  // onOther stays on layer 0
+  StepPhysics(80);
+  EXPECT_NEAR(Y(upper), 25, 1.5);  // fell through its neighbour onto the floor
+  EXPECT_NEAR(Y(onOther), 75, 1.5);  // stacked
+  EXPECT_NEAR(Y(lower), 25, 1.5);
+  EXPECT_NEAR(Y(other), 25, 1.5);
+}
+
+}  // namespace
+}  // namespace testsupport

@@ -1,0 +1,102 @@
+// Contact and trigger callbacks: when they come, how often, and to whom.
+#include "PhysicsTestScene.h"
+
+namespace testsupport {
+namespace {
+using engine::Vec2;
+
+class PhysicsContacts : public PhysicsTest {};
+
+TEST_F(PhysicsContacts, RestingBallGetsOneEnterThenOneStayPerStepOnBothObjects) {
+  auto& floor = Floor();
+  auto& ball = Ball({0, 25});  // resting on the floor from the start
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  auto& floorLog = floor.AddComponent<ContactLog>();
+  const long long first = engine::Time::fixedStepCount + 1;
+  StepPhysics(30);
+
+  for (ContactLog* log : {&ballLog, &floorLog}) {
+    ASSERT_EQ(log->enters.size(), 1u);
+    EXPECT_EQ(log->enters[0].step, first);
+    ASSERT_EQ(log->stays.size(), 29u);
+    for (size_t i = 0; i < log->stays.size(); ++i) EXPECT_EQ(log->stays[i].step, first + 1 + static_cast<long long>(i));
+  }
+  EXPECT_EQ(ballLog.enters[0].other, &floor);
+  EXPECT_EQ(floorLog.stays.back().other, &ball);
+  EXPECT_TRUE(ballLog.triggers.empty());
+}
+
+TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
+  Floor();
+  auto& ball = Ball({0, 200});
+  struct Capture : engine::Component {
+    engine::Collision2D seen;
+    int count = 0;
+    void OnCollisionEnter2D(engine::Collision2D& c) override {
+      if (count++ == 0) seen = c;
+    }
+  };
+  auto& capture = ball.AddComponent<Capture>();
+  StepPhysics(60);
+  ASSERT_EQ(capture.count, 1);
+  const engine::Collision2D& c = capture.seen;
+  EXPECT_EQ(&c.gameObject(), scene().Find("floor"));
+  EXPECT_EQ(c.rigidbody, nullptr);  // the floor is static
+  EXPECT_EQ(c.otherCollider, ball.GetComponent<engine::CircleCollider2D>());
+  ASSERT_GE(c.contactCount, 1);
+  EXPECT_NEAR(c.GetContact(0).point.x, 0, 1);
+  EXPECT_NEAR(c.GetContact(0).point.y, 0, 3);
+  EXPECT_NEAR(c.GetContact(0).normal.y, 1, 1e-3);  // from the floor toward the ball
+  // The floor is at rest and the ball falls: the floor moves up relative to the ball (m/s).
+  EXPECT_GT(c.relativeVelocity.y, 1.0f);
+}
+
+TEST_F(PhysicsContacts, BallFallingThroughTriggerEntersOnceOnBothSides) {
+  auto& zone = Box("zone", {0, 0}, {300, 40});
+  zone.GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+  auto& ball = Ball({0, 150});
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  StepPhysics(60);
+
+  ASSERT_EQ(ballLog.triggers.size(), 1u);
+  EXPECT_EQ(ballLog.triggers[0].other, &zone);
+  ASSERT_EQ(zoneLog.triggers.size(), 1u);
+  EXPECT_EQ(zoneLog.triggers[0].other, &ball);
+  EXPECT_TRUE(ballLog.enters.empty());
+  EXPECT_TRUE(ballLog.stays.empty());
+  EXPECT_LT(Y(ball), -100);  // passed through
+}
+
+TEST_F(PhysicsContacts, TriggerZoneMovedByCodeMeetsSleepingBall) {
+  Floor();
+  auto& ball = Ball({0, 25});
+  auto& zone = Box("moving zone", {-300, 25}, {40, 40});
+  zone.GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+  auto& log = ball.AddComponent<ContactLog>();
+  StepPhysics(60);
+  ASSERT_FALSE(ball.GetComponent<engine::Rigidbody2D>()->IsAwake());
+  zone.AddComponent<Mover>().step = {10, 0};
+  StepPhysics(60);  // 600 units: across the ball and beyond
+  ASSERT_EQ(log.triggers.size(), 1u);
+  EXPECT_EQ(log.triggers[0].other, &zone);
+  EXPECT_NEAR(X(ball), 0, 0.5);  // a trigger does not push
+}
+
+TEST_F(PhysicsContacts, CallbacksGoOnlyToEnabledComponentsOfLiveObjects) {
+  Floor();
+  auto& ball = Ball({0, 25});
+  auto& disabled = ball.AddComponent<ContactLog>();
+  disabled.SetEnabled(false);
+  struct DestroyOnTouch : engine::Component {
+    void OnCollisionEnter2D(engine::Collision2D&) override { engine::Destroy(gameObject()); }
+  };
+  ball.AddComponent<DestroyOnTouch>();
+  auto& after = ball.AddComponent<ContactLog>();
+  StepPhysics(3);
+  EXPECT_TRUE(disabled.enters.empty());
+  EXPECT_TRUE(after.enters.empty());  // the object died before this component's turn
+}
+
+}  // namespace
+}  // namespace testsupport
