@@ -1,0 +1,69 @@
+#pragma once
+// The drawing back end. Coordinates are output pixels with the origin at the top left, y down;
+// DrawContext converts from the engine's screen coordinates (bottom left, y up).
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec2 position;  // output pixels
+  Color color;
+  Vec2 uv;        // 0..1 over the sprite
+};
+
+// One character to draw: the glyph fills the quad given by its four corners (top left, top right,
+// bottom right, bottom left).
+struct GlyphQuad {
+  char32_t codepoint = 0;
+  Vec2 corners[4];
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  virtual void Clear(Color color) = 0;
+  // Triangles of `sprite` (null: flat colour). `drawnSize` is the sprite's size on screen in pixels,
+  // the size it is rasterised at.
+  virtual void DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) = 0;
+  // Glyphs of the default font rendered `pixelSize` pixels high.
+  virtual void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) = 0;
+  // Writes the frame drawn so far as PNG; false (with a log line) when it cannot.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+  virtual void Present() = 0;
+
+  // Four corners (top left, top right, bottom right, bottom left) with the sprite's uv rectangle.
+  void DrawQuad(const Sprite* sprite, Vec2 drawnSize, const Vec2 corners[4], Color color, Vec2 uvMin = {0, 0},
+                Vec2 uvMax = {1, 1});
+};
+
+// Draws nothing and counts what it was asked to draw (headless runs, tests).
+class NullRenderer : public Renderer {
+ public:
+  NullRenderer(int width = 540, int height = 960) : mWidth(width), mHeight(height) {}
+  int width() const override { return mWidth; }
+  int height() const override { return mHeight; }
+  void Clear(Color) override { triangles = glyphs = 0; }
+  void DrawTriangles(const Sprite*, Vec2, const Vertex*, int, const int*, int indexCount) override {
+    triangles += indexCount / 3;
+  }
+  void DrawGlyphs(const GlyphQuad*, int count, int, Color) override { glyphs += count; }
+  bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+  void Present() override {}
+
+  int triangles = 0;
+  int glyphs = 0;
+
+ private:
+  int mWidth, mHeight;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxTextureSide = 4096;
+constexpr size_t kMaxCachedSprites = 600;
+constexpr size_t kMaxCachedGlyphs = 2000;
+
+// Rasterised sizes step by a quarter octave, so that a tweened scale reuses a few textures.
+int QuantiseSide(float pixels) {
+  if (pixels <= 1) return 1;
+  const float steps = std::ceil(std::log2(pixels) * 4.f - 1e-4f);
+  return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 1, kMaxTextureSide);
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
+  if (sprite.path.extension() == ".svg") {
+    SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+  }
+  return IMG_Load(sprite.path.c_str());  // bitmaps are scaled when drawn
+}
+
+void DestroyAll(auto& cache) {
+  for (auto& [key, texture] : cache)
+    if (texture) SDL_DestroyTexture(texture);
+  cache.clear();
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    Log::Error(Cat("renderer: SDL_CreateRenderer failed: ", SDL_GetError()));
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!r) {
+    Log::Error(Cat("renderer: software renderer failed: ", SDL_GetError()));
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRenderer(renderer), mSurface(surface) {
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  DestroyAll(mSprites);
+  DestroyAll(mGlyphs);
+  SDL_DestroyRenderer(mRenderer);
+  if (mSurface) SDL_FreeSurface(mSurface);
+}
+
+int SdlRenderer::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(mRenderer, &w, &h);
+  return w;
+}
+
+int SdlRenderer::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(mRenderer, &w, &h);
+  return h;
+}
+
+void SdlRenderer::Clear(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, 255);
+  SDL_RenderClear(mRenderer);
+  TrimCaches();
+}
+
+void SdlRenderer::TrimCaches() {
+  if (mSprites.size() > kMaxCachedSprites) DestroyAll(mSprites);
+  if (mGlyphs.size() > kMaxCachedGlyphs) DestroyAll(mGlyphs);
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
+  const bool vector = sprite.path.extension() == ".svg";
+  const int w = vector ? QuantiseSide(drawnSize.x) : 0, h = vector ? QuantiseSide(drawnSize.y) : 0;
+  auto key = std::make_tuple(sprite.path.string(), w, h);
+  if (auto it = mSprites.find(key); it != mSprites.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* s = Rasterise(sprite, std::max(w, 1), std::max(h, 1))) {
+    texture = SDL_CreateTextureFromSurface(mRenderer, s);
+    SDL_FreeSurface(s);
+  }
+  if (texture)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  else
+    Log::Warn(Cat("renderer: cannot draw ", sprite.path.string(), ": ", SDL_GetError()));
+  mSprites.emplace(std::move(key), texture);
+  return texture;
+}
+
+SDL_Texture* SdlRenderer::GlyphTexture(char32_t codepoint, int pixelSize) {
+  auto key = std::make_pair(codepoint, pixelSize);
+  if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (TTF_Font* font = Font::Open(pixelSize)) {
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
+      texture = SDL_CreateTextureFromSurface(mRenderer, s);
+      SDL_FreeSurface(s);
+    }
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  mGlyphs.emplace(key, texture);
+  return texture;
+}
+
+void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+  SDL_Texture* texture = nullptr;
+  if (sprite) {
+    texture = SpriteTexture(*sprite, drawnSize);
+    if (!texture) return;
+  }
+  std::vector<SDL_Vertex> v(static_cast<size_t>(vertexCount));
+  for (int i = 0; i < vertexCount; ++i)
+    v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
+            {vertices[i].uv.x, vertices[i].uv.y}};
+  SDL_RenderGeometry(mRenderer, texture, v.data(), vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {
+  if (pixelSize < 1 || color.a <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
+  for (int g = 0; g < count; ++g) {
+    const char32_t cp = glyphs[g].codepoint;
+    if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
+    SDL_Texture* texture = GlyphTexture(cp, pixelSize);
+    if (!texture) continue;
+    const Vec2* k = glyphs[g].corners;
+    const SDL_Vertex v[4] = {{{k[0].x, k[0].y}, c, {0, 0}},
+                             {{k[1].x, k[1].y}, c, {1, 0}},
+                             {{k[2].x, k[2].y}, c, {1, 1}},
+                             {{k[3].x, k[3].y}, c, {0, 1}}};
+    SDL_RenderGeometry(mRenderer, texture, v, 4, kIndices, 6);
+  }
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+  const int w = width(), h = height();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  bool ok = shot && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, file.c_str()) == 0;
+  if (!ok) Log::Error(Cat("screenshot: cannot write ", file.string(), ": ", SDL_GetError()));
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(mRenderer); }
+
+}  // namespace engine

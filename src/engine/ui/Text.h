@@ -1,0 +1,38 @@
+#pragma once
+// A text label in the default font: one line per line feed (no wrapping), aligned in the element's
+// rectangle by one of nine anchors. Its geometry is one quad per character, line feeds included
+// (zero width), rebuilt whenever it is asked for; mesh effects on the same object
+// (BaseMeshEffect) then modify it, in the order they were added.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }  // labels do not block touches unless asked to
+
+  std::string text;  // UTF-8
+  int fontSize = 40;  // in the element's units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+
+  // The laid-out geometry before mesh effects.
+  void BuildGeometry(VertexHelper& out) const;
+  // The geometry as drawn: BuildGeometry, then every enabled mesh effect of the object.
+  void BuildMesh(VertexHelper& out) const;
+  // Width of the widest line, in units.
+  float preferredWidth() const;
+
+  void DrawGraphic(DrawContext& context, const Canvas& canvas) override;
+};
+
+}  // namespace engine
