@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/PrintSave.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,11 @@ int RunApp(const AppOptions& o) {
   engine::Scene::SetCurrent(&scene);
   engine::SettingsSystem settingsSystem;
   scene.AddSystem(settingsSystem);
+  if (o.printSave) {
+    const int rc = PrintSave(scene);
+    store.Flush();
+    return rc;
+  }
   scene::BuildGameScene(scene);
 
   if (!o.headless) {

@@ -2,7 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
 namespace {
+// The float's shortest text read back as a double, so 56.78f prints as 56.78.
+double Shortest(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+}
+
 nlohmann::json Dictionary(const IntDictionary& d) {
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [k, v] : d) out[std::to_string(k)] = v;
@@ -13,9 +24,9 @@ nlohmann::json Dictionary(const IntDictionary& d) {
 std::string PlayerDataToJson(const PlayerData& d, const std::string& spinArm) {
   nlohmann::ordered_json j;
   j["isDataMigration"] = d.isDataMigration;
-  j["mCoin"] = d.mCoin;
-  j["mToken"] = d.mToken;
-  j["mTodayCoin"] = d.mTodayCoin;
+  j["mCoin"] = Shortest(d.mCoin);
+  j["mToken"] = Shortest(d.mToken);
+  j["mTodayCoin"] = Shortest(d.mTodayCoin);
   j["mRateTimestamp"] = d.mRateTimestamp;
   j["mUsedBallCount"] = d.mUsedBallCount;
   j["createTimestamp"] = d.createTimestamp;

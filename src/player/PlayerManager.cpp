@@ -1,0 +1,323 @@
+#include "player/PlayerManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+
+#include "common/GameTool.h"
+#include "common/TheardCommunication.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AdvertisingId.h"
+#include "engine/platform/Paths.h"
+#include "player/GameConfig.h"
+#include "player/legacy/LegacyPlayerData.h"
+
+PlayerManager* PlayerManager::mInstance = nullptr;
+
+namespace {
+template <class T>
+void Take(const std::optional<T>& from, T& to) {
+  if (from) to = *from;
+}
+
+PlayerData FromLegacy(const LegacyPlayerData& l, PlayerData d) {
+  Take(l.isDataMigration, d.isDataMigration);
+  Take(l.mCoin, d.mCoin);
+  Take(l.mToken, d.mToken);
+  Take(l.mTodayCoin, d.mTodayCoin);
+  Take(l.mRateTimestamp, d.mRateTimestamp);
+  Take(l.mUsedBallCount, d.mUsedBallCount);
+  Take(l.createTimestamp, d.createTimestamp);
+  Take(l.mRateSKipTimestamp, d.mRateSKipTimestamp);
+  Take(l.recoverBallTimestamp, d.recoverBallTimestamp);
+  Take(l.addLoginDayTimestamp, d.addLoginDayTimestamp);
+  Take(l.mBall, d.mBall);
+  Take(l.mRate, d.mRate);
+  Take(l.loginDay, d.loginDay);
+  Take(l.mAdSkillTimes, d.mAdSkillTimes);
+  Take(l.spinTodayTimes, d.spinTodayTimes);
+  Take(l.slotsTodayTimes, d.slotsTodayTimes);
+  Take(l.mRecoverBallTimes, d.mRecoverBallTimes);
+  Take(l.mCurTodayCoinBrick, d.mCurTodayCoinBrick);
+  Take(l.mFruits, d.mFruits);
+  Take(l.mTodayLimitSkillTimes, d.mTodayLimitSkillTimes);
+  Take(l.mTodayLimitADSkillTimes, d.mTodayLimitADSkillTimes);
+  Take(l.mTheme, d.mTheme);
+  Take(l.mOrganic, d.mOrganic);
+  return d;
+}
+}  // namespace
+
+PlayerManager* PlayerManager::Instance() { return mInstance; }
+
+PlayerManager::PlayerManager()
+    : mTotalCoin{{1, 120}, {2, 150}, {3, 160}, {4, 170}, {5, 175}, {6, 180}, {7, 182}, {8, 184},
+                 {9, 186}, {10, 190}, {11, 190}, {12, 190}, {13, 195}, {14, 195}, {15, 195}},
+      mCoinBricks{{1, 3000}, {2, 2000}, {3, 1000}, {4, 1000}, {5, 1000}, {6, 1000}, {7, 1000}, {8, 1000},
+                  {9, 1000}, {10, 1000}, {11, 500}, {12, 500}, {13, 500}, {14, 500}, {15, 0}} {}
+
+void PlayerManager::Awake() {
+  engine::Time::targetFrameRate = 60;
+  mInstance = this;
+  PLAYER_DATA_SAVE_PATH = (engine::Paths::PersistentDataPath() / LEGACY_FILE_NAME).string();
+  mPlayerData = LoadPlayerData();
+  if (mPlayerData.createTimestamp == 0) mPlayerData.createTimestamp = GameTool::GetTimestamp();
+  if (mPlayerData.addLoginDayTimestamp == 0)
+    mPlayerData.addLoginDayTimestamp = GameTool::GetDayStartStamp(mPlayerData.createTimestamp) + 86400;
+  const int64_t now = GameTool::GetTimestamp();
+  if (now - mPlayerData.addLoginDayTimestamp >= 1) DailyReset(now);
+  CatchUpBalls(now);
+  InitSDK();
+  ABTestData::Init();
+  InvokeRepeating([this] { StartRecoverBallTimer(); }, 0, 1);
+}
+
+void PlayerManager::OnDestroy() {
+  if (mInstance == this) mInstance = nullptr;
+}
+
+PlayerData PlayerManager::LoadPlayerData() {
+  PlayerData data = PlayerData::LoadFromPrefab();
+  if (data.isDataMigration || !engine::Paths::FileExists(PLAYER_DATA_SAVE_PATH)) return data;
+  std::string error;
+  auto legacy = ReadLegacyPlayerDataFile(PLAYER_DATA_SAVE_PATH, error);
+  if (!legacy) {
+    engine::Log::Error(engine::Cat("legacy player record not migrated: ", error));
+    return data;
+  }
+  // Fields the file lacks keep a new record's values.
+  PlayerData migrated = FromLegacy(*legacy, PlayerData{});
+  migrated.isDataMigration = true;
+  migrated.SynchronousData();
+  engine::Log::Info("legacy player record migrated");
+  return migrated;
+}
+
+void PlayerManager::SavePlayerData() { mPlayerData.SynchronousData(); }
+
+void PlayerManager::DeletePlayerData() {
+  mPlayerData = PlayerData{};
+  SavePlayerData();
+}
+
+void PlayerManager::ClearMoney() {
+  mPlayerData.mCoin = 0;
+  SavePlayerData();
+  mPlayerData.mToken = 0;
+  SavePlayerData();
+}
+
+void PlayerManager::SetPlayerCoin(float coin) {
+  mPlayerData.mCoin = coin;
+  SavePlayerData();
+}
+
+void PlayerManager::AddCoin(float coin) {
+  mPlayerData.mCoin += coin;
+  SavePlayerData();
+  if (mPlayerData.mCoin >= 26 && CanRate() && onRatePrompt) onRatePrompt();
+}
+
+void PlayerManager::SetPlayerToken(float token) {
+  mPlayerData.mToken = token;
+  SavePlayerData();
+}
+
+void PlayerManager::AddToken(float token) {
+  mPlayerData.mToken += token;
+  SavePlayerData();
+}
+
+void PlayerManager::SetPlayerBall(int ball) {
+  mPlayerData.mBall = ball;
+  SavePlayerData();
+}
+
+void PlayerManager::ChangeBall(int ball) {
+  const int old = mPlayerData.mBall;
+  const int64_t magnitude = std::llabs(static_cast<long long>(ball));
+  if (ball <= 0) AddUsedBallCount(magnitude);
+  mPlayerData.mBall = old + ball;
+  SavePlayerData();
+  if (mPlayerData.mBall >= BALL_MAX) return;
+  if (old < BALL_MAX)
+    mPlayerData.recoverBallTimestamp += magnitude * RECOVER_BALL_INTERVAL;
+  else
+    mPlayerData.recoverBallTimestamp = GameTool::GetTimestamp() + magnitude * RECOVER_BALL_INTERVAL;
+}
+
+void PlayerManager::AddUsedBallCount(int64_t count) {
+  mPlayerData.mUsedBallCount += count;
+  SavePlayerData();
+}
+
+void PlayerManager::StartRecoverBallTimer() {
+  const int64_t now = GameTool::GetTimestamp();
+  int64_t t = mTimerCount;
+  if (t <= 0) {
+    if (mPlayerData.mBall < BALL_MAX && now < mPlayerData.recoverBallTimestamp) {
+      t = std::min<int64_t>(RECOVER_BALL_INTERVAL, mPlayerData.recoverBallTimestamp - now);
+      mTimerCount = static_cast<int>(t);
+    }
+    if (t < 0) return;
+  }
+  mTimerCount = static_cast<int>(t - 1);
+  if (t == 1) ChangeBall(1);
+}
+
+void PlayerManager::AddPlayerLoginDay() {
+  mPlayerData.loginDay += 1;
+  SavePlayerData();
+}
+
+namespace {
+int CountIn(const IntDictionary& d, int key) {
+  auto it = d.find(key);
+  return it == d.end() ? 0 : it->second;
+}
+}  // namespace
+
+int PlayerManager::GetTodayLimitSkillTime(int key) const { return CountIn(mPlayerData.mTodayLimitSkillTimes, key); }
+
+void PlayerManager::AddTodayLimitSkillTime(int key) {
+  mPlayerData.mTodayLimitSkillTimes[key] += 1;
+  SavePlayerData();
+}
+
+void PlayerManager::ClearTodayLimitSkillTimes() { mPlayerData.mTodayLimitSkillTimes.clear(); }
+
+int PlayerManager::GetTodayLimitADSkillTime(int key) const {
+  return CountIn(mPlayerData.mTodayLimitADSkillTimes, key);
+}
+
+void PlayerManager::AddTodayLimitADSkillTime(int key) {
+  mPlayerData.mTodayLimitADSkillTimes[key] += 1;
+  SavePlayerData();
+}
+
+void PlayerManager::ClearTodayLimitADSkillTimes() { mPlayerData.mTodayLimitADSkillTimes.clear(); }
+
+void PlayerManager::SetPlayerSlotsTodayTimes(int times) {
+  mPlayerData.slotsTodayTimes = times;
+  SavePlayerData();
+}
+
+void PlayerManager::SetPlayerSpinTodayTimes(int times) {
+  mPlayerData.spinTodayTimes = times;
+  SavePlayerData();
+}
+
+void PlayerManager::SetPlayerADSkillTimes(int times) {
+  mPlayerData.mAdSkillTimes = times;
+  SavePlayerData();
+}
+
+int PlayerManager::GetPlayerCanPutCoinBrick() const {
+  const int day = mPlayerData.loginDay;
+  if (day > 14) return 0;
+  auto it = mTotalCoin.find(day);
+  const float target = static_cast<float>(it != mTotalCoin.end() ? it->second : mTotalCoin.at(1));
+  if (target - mPlayerData.mCoin >= 1) return GetPlayerPutInCoinBrick();
+  return 0;
+}
+
+int PlayerManager::GetPlayerPutInCoinBrick() const {
+  return mPlayerData.mCoin <= 100 ? 1000 : mPlayerData.mCurTodayCoinBrick;
+}
+
+void PlayerManager::SetPlayerPutInCoinBrick(int number) {
+  mPlayerData.mCurTodayCoinBrick = number;
+  SavePlayerData();
+}
+
+void PlayerManager::SetPlayerRate(int rate) {
+  mPlayerData.mRate = rate;
+  SavePlayerData();
+}
+
+void PlayerManager::SetRateTimestamp(int64_t timestamp) {
+  mPlayerData.mRateTimestamp = timestamp;
+  SavePlayerData();
+}
+
+bool PlayerManager::CanRate() const {
+  const PlayerData& d = mPlayerData;
+  const int64_t now = GameTool::GetTimestamp();
+  if (d.mRate > 4) return false;
+  if (d.mRate != 0 && now >= GameTool::GetDayStartStamp(d.mRateTimestamp) + 172800) return true;
+  return d.mRateSKipTimestamp >= d.mRateTimestamp && now >= GameTool::GetDayStartStamp(d.mRateSKipTimestamp) + 86400;
+}
+
+int PlayerManager::GetPlayerFruitWithID(int fruitId) const { return CountIn(mPlayerData.mFruits, fruitId); }
+
+void PlayerManager::AddPlayerFruit(int fruitId, int number) {
+  auto it = mPlayerData.mFruits.find(fruitId);
+  if (it != mPlayerData.mFruits.end())
+    it->second += number;
+  else if (GameConfig::IsFruit(fruitId))
+    mPlayerData.mFruits[fruitId] = number;
+  SavePlayerData();
+}
+
+void PlayerManager::InitSDK() {
+  // The identifier is read off the main thread and delivered back to it.
+  TheardCommunication::Initialize();
+  engine::Ref<PlayerManager> self(this);
+  TheardCommunication::RunAsync([self] {
+    engine::AdvertisingId::Answer answer = engine::AdvertisingId::Request();
+    TheardCommunication::QueueOnMainThread([self, answer] {
+      if (self) self->idfa = answer.id;
+    });
+  });
+}
+
+void PlayerManager::SetOrganic(const std::string& organic) {
+  const std::string& current = mPlayerData.mOrganic;
+  if (current.empty() || current == PlayerData::ORGANIC_UNKNOWN || current == ORGANIC_PENDING) {
+    mPlayerData.mOrganic = organic;
+    SavePlayerData();
+  }
+}
+
+bool PlayerManager::IsOrganicLimit(bool) const { return false; }
+
+void PlayerManager::DailyReset(int64_t now) {
+  PlayerData& d = mPlayerData;
+  d.addLoginDayTimestamp = GameTool::GetDayStartStamp(now) + 86400;
+  AddPlayerLoginDay();
+  ClearTodayLimitSkillTimes();
+  ClearTodayLimitADSkillTimes();
+  SetPlayerSlotsTodayTimes(0);
+  SetPlayerSpinTodayTimes(0);
+  d.mRecoverBallTimes = DAILY_RECOVER_BALL_TIMES;
+  const int day = d.loginDay;
+  if (day > 14) {
+    d.mCurTodayCoinBrick = 0;
+  } else {
+    auto lookup = [](const std::map<int, int>& table, int key) {
+      auto it = table.find(key);
+      return it == table.end() ? 0 : it->second;
+    };
+    const float r = d.mCoin - static_cast<float>(lookup(mTotalCoin, day - 1));
+    const float b = static_cast<float>(lookup(mCoinBricks, day));
+    if (r > 0)
+      d.mCurTodayCoinBrick = std::max(0, static_cast<int>(std::trunc(b - r)) * 20);
+    else
+      d.mCurTodayCoinBrick = static_cast<int>(std::trunc(b + r)) * 20;
+  }
+  SavePlayerData();
+}
+
+void PlayerManager::CatchUpBalls(int64_t now) {
+  PlayerData& d = mPlayerData;
+  const int64_t ts = d.recoverBallTimestamp;
+  if (d.mBall >= BALL_MAX) return;
+  if (ts <= now) {
+    d.mBall = RESTART_BALL_FILL;
+  } else {
+    const int missing = static_cast<int>(std::ceil(static_cast<double>(ts - now) / RECOVER_BALL_INTERVAL));
+    d.mBall = std::clamp(BALL_MAX - missing, 0, BALL_MAX);
+  }
+  SavePlayerData();
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "player/PlayerData.h"
+#include "PlayerFixture.h"
+
+namespace {
+
+// A record stored before the game starts.
+PlayerData StoredRecord(int64_t boundary) {
+  PlayerData d;
+  d.createTimestamp = boundary - 86400;
+  d.addLoginDayTimestamp = boundary;
+  d.mBall = 30;
+  return d;
+}
+
+TEST_F(PlayerTest, DailyResetRunsOnceAfterTheBoundaryHoweverManyDaysPassed) {
+  struct Case {
+    int64_t offsetFromBoundary;
+    int expectedDay;
+  } cases[] = {{0, 1}, {1, 2}, {3 * 86400 + 5, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offsetFromBoundary);
+    const int64_t boundary = kStartLocalTime - c.offsetFromBoundary;
+    PlayerData d = StoredRecord(boundary);
+    d.slotsTodayTimes = 4;
+    d.spinTodayTimes = 2;
+    d.mRecoverBallTimes = 3;
+    d.mTodayLimitSkillTimes = {{1, 1}};
+    d.SynchronousData();
+    PlayerManager& m = RestartGame();
+    EXPECT_EQ(m.GetPalyerLoginDay(), c.expectedDay);
+    if (c.expectedDay == 2) {
+      EXPECT_EQ(m.mPlayerData.addLoginDayTimestamp, kMidnight + 86400);
+      EXPECT_EQ(m.GetPlayerSlotsTodayTimes(), 0);
+      EXPECT_EQ(m.GetPlayerSpinTodayTimes(), 0);
+      EXPECT_EQ(m.GetRecoverBallTimes(), 30);
+      EXPECT_EQ(m.GetTodayLimitSkillTime(1), 0);
+    } else {
+      EXPECT_EQ(m.GetPlayerSlotsTodayTimes(), 4);
+    }
+  }
+}
+
+TEST_F(PlayerTest, DailyResetComputesTheCoinBrickAllowance) {
+  struct Case {
+    int dayBefore;
+    float coin;
+    int allowance;
+  } cases[] = {{1, 100, 39600}, {1, 130, 39800}, {1, 2500, 0}, {14, 50, 0}, {13, 195, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dayBefore);
+    PlayerData d = StoredRecord(kStartLocalTime - 10);
+    d.loginDay = c.dayBefore;
+    d.mCoin = c.coin;
+    d.SynchronousData();
+    EXPECT_EQ(RestartGame().mPlayerData.mCurTodayCoinBrick, c.allowance) << "coin " << c.coin;
+  }
+}
+
+TEST_F(PlayerTest, CatchUpRebuildsTheBallCountFromTheStamp) {
+  struct Case {
+    int ball;
+    int64_t stampFromNow;
+    int expected;
+  } cases[] = {{10, 1000, 26}, {12, -5, 60}, {30, -5, 30}, {0, 0, 60}, {5, 300 * 40, 0}, {29, 1, 29}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ball);
+    PlayerData d = StoredRecord(kStartLocalTime + 100);
+    d.mBall = c.ball;
+    d.recoverBallTimestamp = kStartLocalTime + c.stampFromNow;
+    d.SynchronousData();
+    EXPECT_EQ(RestartGame().GetPlayerBall(), c.expected);
+  }
+}
+
+TEST_F(PlayerTest, ChangeBallMovesTheRefillStamp) {
+  PlayerManager& m = StartGame();
+  m.SetPlayerBall(29);
+  m.SetRecoverBallTimestamp(kStartLocalTime + 50);
+  m.ChangeBall(-1);
+  EXPECT_EQ(m.GetRecoverBallTimestamp(), kStartLocalTime + 350);
+  EXPECT_EQ(m.GetUsedBallCount(), 1);
+
+  m.SetPlayerBall(30);
+  m.ChangeBall(-1);
+  EXPECT_EQ(m.GetRecoverBallTimestamp(), kStartLocalTime + 300);
+
+  m.SetPlayerBall(0);
+  m.ChangeBall(30);  // reaches the cap: stamp untouched
+  EXPECT_EQ(m.GetRecoverBallTimestamp(), kStartLocalTime + 300);
+  EXPECT_EQ(m.GetUsedBallCount(), 2);
+}
+
+TEST_F(PlayerTest, RefillTickAddsABallEveryIntervalWhileBelowTheCap) {
+  PlayerManager& m = StartGame();
+  m.SetPlayerBall(30);
+  m.ChangeBall(-2);  // 28 balls, stamp now + 600
+  StepFrames(1);     // first tick: the countdown starts at 300
+  EXPECT_EQ(m.GetTimerCount(), 299);
+  for (int s = 0; s < 299; ++s) {
+    AdvanceClock(1);
+    AdvanceSeconds(1);
+  }
+  EXPECT_EQ(m.GetPlayerBall(), 29);
+  for (int s = 0; s < 300; ++s) {
+    AdvanceClock(1);
+    AdvanceSeconds(1);
+  }
+  EXPECT_EQ(m.GetPlayerBall(), 30);
+  AdvanceClock(1);
+  AdvanceSeconds(2);
+  EXPECT_EQ(m.GetTimerCount(), -1);  // full: idle
+  EXPECT_EQ(m.GetPlayerBall(), 30);
+}
+
+TEST_F(PlayerTest, CoinBrickAllowanceFollowsDayAndBalance) {
+  PlayerManager& m = StartGame();
+  m.SetPlayerPutInCoinBrick(0);
+  struct Case {
+    int day;
+    float coin;
+    int expected;
+  } cases[] = {{1, 50, 1000}, {1, 119.5f, 0}, {1, 101, 77}, {15, 0, 0}, {20, 0, 0}, {14, 100, 1000}};
+  for (const Case& c : cases) {
+    m.mPlayerData.loginDay = c.day;
+    m.mPlayerData.mCoin = c.coin;
+    m.mPlayerData.mCurTodayCoinBrick = c.expected == 77 ? 77 : 0;
+    EXPECT_EQ(m.GetPlayerCanPutCoinBrick(), c.expected) << "day " << c.day << " coin " << c.coin;
+  }
+}
+
+TEST_F(PlayerTest, RatePromptComesBackAfterLocalMidnights) {
+  PlayerManager& m = StartGame();
+  EXPECT_TRUE(m.CanRate());  // never rated, never closed
+
+  m.SetRateSkipTimestamp(kStartLocalTime);
+  EXPECT_FALSE(m.CanRate());
+  AdvanceClock(12 * 3600 - 1);  // 23:59:59
+  EXPECT_FALSE(m.CanRate());
+  AdvanceClock(1);  // midnight
+  EXPECT_TRUE(m.CanRate());
+
+  // Three stars given at 23:59 of a day: back at 00:00 two days later.
+  const int64_t givenAt = kMidnight + 2 * 86400 + 86340;
+  m.SetPlayerRate(3);
+  m.SetRateTimestamp(givenAt);
+  engine::Clock::SetFake(kMidnight + 4 * 86400 - 1);
+  EXPECT_FALSE(m.CanRate());
+  engine::Clock::SetFake(kMidnight + 4 * 86400);
+  EXPECT_TRUE(m.CanRate());
+
+  m.SetPlayerRate(5);
+  engine::Clock::SetFake(kMidnight + 400 * 86400);
+  EXPECT_FALSE(m.CanRate());
+}
+
+TEST_F(PlayerTest, RatePromptIsAskedForWhenCoinsReach26) {
+  PlayerManager& m = StartGame();
+  int prompts = 0;
+  m.onRatePrompt = [&] { ++prompts; };
+  m.SetPlayerCoin(25.5f);
+  m.AddCoin(0.25f);
+  EXPECT_EQ(prompts, 0);
+  m.AddCoin(0.25f);
+  EXPECT_EQ(prompts, 1);
+  m.SetPlayerRate(5);
+  m.AddCoin(1);
+  EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(PlayerTest, FruitsOrganicAndDailyCounters) {
+  PlayerManager& m = StartGame();
+  m.AddPlayerFruit(105, 2);
+  m.AddPlayerFruit(105, 2);
+  m.AddPlayerFruit(999, 1);
+  EXPECT_EQ(m.GetPlayerFruitWithID(105), 4);
+  EXPECT_EQ(m.GetPlayerFruits().size(), 1u);
+
+  m.SetOrganic("organic");
+  m.SetOrganic("non_organic");
+  EXPECT_EQ(m.GetOrganic(), "organic");
+
+  m.AddTodayLimitADSkillTime(6);
+  m.AddTodayLimitADSkillTime(6);
+  EXPECT_EQ(m.GetTodayLimitADSkillTime(6), 2);
+  EXPECT_EQ(m.GetTodayLimitADSkillTime(7), 0);
+  EXPECT_EQ(RestartGame().GetPlayerFruitWithID(105), 4);
+}
+
+TEST_F(PlayerTest, AdvertisingIdentifierArrivesOnTheMainThreadAndIsKept) {
+  PlayerManager& m = StartGame();
+  for (int i = 0; i < 200 && m.GetIDFA().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    StepFrames(1);
+  }
+  const std::string first = m.GetIDFA();
+  EXPECT_EQ(first.size(), 36u);
+  PlayerManager& again = RestartGame();
+  for (int i = 0; i < 200 && again.GetIDFA().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    StepFrames(1);
+  }
+  EXPECT_EQ(again.GetIDFA(), first);
+}
+
+}  // namespace
