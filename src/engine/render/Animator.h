@@ -1,0 +1,100 @@
+#pragma once
+// Plays named states of a controller. A state shows a clip: property tracks (scale, position,
+// rotation, colour) sampled by time, on the animator's object or a child path. Bool parameters
+// drive transitions; a transition may also fire when its state's clip has played once.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class AnimatedProperty { Scale, Position, Rotation, Color };
+
+struct Keyframe {
+  float time = 0;
+  float x = 0, y = 0, z = 0, w = 0;  // scale/position x y z; rotation x (degrees); colour r g b a
+};
+
+struct AnimationTrack {
+  AnimatedProperty property = AnimatedProperty::Scale;
+  std::string path;  // child path from the animator's object ("" = the object itself)
+  std::vector<Keyframe> keys;  // by increasing time; linear in between, held outside
+
+  Keyframe Sample(float time) const;
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 1;  // seconds
+  bool loop = false;
+  std::vector<AnimationTrack> tracks;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::string clip;  // name of a clip of the controller; empty: the state shows nothing
+  float speed = 1;
+};
+
+struct AnimatorTransition {
+  std::string from;  // empty: from any state (never into the state already playing)
+  std::string to;
+  std::string parameter;  // empty: when the from state's clip has played once
+  bool value = true;
+};
+
+struct AnimatorController {
+  std::vector<std::shared_ptr<AnimationClip>> animationClips;
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorTransition> transitions;
+  std::string defaultState;
+  std::map<std::string, bool> parameters;  // declared bool parameters and their start values
+
+  const AnimationClip* FindClip(const std::string& name) const;
+  const AnimatorState* FindState(const std::string& name) const;
+};
+
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0;  // plays past 1: the whole part counts completed loops
+  float length = 0;          // of the state's clip, seconds
+  bool loop = false;
+  bool IsName(const std::string& state) const { return name == state; }
+};
+
+class Animator : public Component {
+ public:
+  std::shared_ptr<AnimatorController> runtimeAnimatorController;
+  float speed = 1;
+  bool unscaledTime = false;  // plays on real time (while the game is paused)
+
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  // Starts a state from `normalizedTime`; an unknown state is logged and ignored. `layer` is
+  // accepted for callers that name one; there is a single layer.
+  void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+
+  // Advances by `seconds` of animation time (before speed) and applies the pose.
+  void Advance(float seconds);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Enter(const AnimatorState& state, float normalizedTime);
+  void ApplyPose();
+  void RunTransitions();
+  const AnimationClip* CurrentClip() const;
+
+  std::map<std::string, bool> mParameters;
+  std::string mState;
+  float mTime = 0;  // seconds in the current state
+  bool mEntered = false;
+};
+
+}  // namespace engine
