@@ -12,6 +12,8 @@
 #include "engine/platform/Paths.h"
 #include "player/GameConfig.h"
 #include "player/legacy/LegacyPlayerData.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelName.h"
 
 PlayerManager* PlayerManager::mInstance = nullptr;
 
@@ -116,7 +118,7 @@ void PlayerManager::SetPlayerCoin(float coin) {
 void PlayerManager::AddCoin(float coin) {
   mPlayerData.mCoin += coin;
   SavePlayerData();
-  if (mPlayerData.mCoin >= 26 && CanRate() && onRatePrompt) onRatePrompt();
+  if (mPlayerData.mCoin >= 26 && CanRate()) UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_RATE);
 }
 
 void PlayerManager::SetPlayerToken(float token) {

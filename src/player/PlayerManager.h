@@ -2,7 +2,6 @@
 // Owns the player record and every rule that changes it: balances, the ball supply and its
 // refill, login days and the daily reset, the coin-brick allowance, rating, fruits, attribution.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -33,8 +32,6 @@ class PlayerManager : public engine::Component {
   std::string idfa;
   int loginBallConsumption = 0;
   ABTestData ABTest;
-  // Shows the rate prompt; set by the UI framework when it starts.
-  std::function<void()> onRatePrompt;
 
   PlayerManager();
   void Awake() override;

@@ -1,12 +1,25 @@
 #include "scene/GameScene.h"
 
+#include "common/ThemeManager.h"
 #include "engine/core/Scene.h"
+#include "player/PlayerManager.h"
+#include "scene/CanvasScene.h"
+#include "scene/EngineSystems.h"
+#include "scene/PanelScene.h"
+#include "ui/ScreenControllers.h"
 
 namespace scene {
 
 void BuildGameScene(engine::Scene& s) {
   engine::AwakeBatch batch(s);
-  s.CreateGameObject("GameRoot");
+  s.CreateGameObject("EngineSystems").AddComponent<EngineSystems>();
+  // Managers, in creation order: the player manager comes before everything that reads it.
+  s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
+  s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
+  BuildDecorations(s);
+  GameCanvases canvases = BuildCanvases(s);
+  BuildPanels(*canvases.ui);
+  s.CreateGameObject("StartController").AddComponent<StartController>();
 }
 
 }  // namespace scene

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "player/PlayerData.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelName.h"
 #include "PlayerFixture.h"
 
 namespace {
@@ -157,16 +159,17 @@ TEST_F(PlayerTest, RatePromptComesBackAfterLocalMidnights) {
 
 TEST_F(PlayerTest, RatePromptIsAskedForWhenCoinsReach26) {
   PlayerManager& m = StartGame();
-  int prompts = 0;
-  m.onRatePrompt = [&] { ++prompts; };
+  auto& panel = scene().CreateGameObject(UIPanelName::UI_PANEL_RATE).AddComponent<BaseUIPanel>();
+  UIManager::Instance()->Init();
   m.SetPlayerCoin(25.5f);
   m.AddCoin(0.25f);
-  EXPECT_EQ(prompts, 0);
+  EXPECT_FALSE(panel.gameObject().activeSelf());
   m.AddCoin(0.25f);
-  EXPECT_EQ(prompts, 1);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+  UIManager::Instance()->HideUI(UIPanelName::UI_PANEL_RATE);
   m.SetPlayerRate(5);
   m.AddCoin(1);
-  EXPECT_EQ(prompts, 1);
+  EXPECT_FALSE(panel.gameObject().activeSelf());
 }
 
 TEST_F(PlayerTest, FruitsOrganicAndDailyCounters) {

@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the scene's UI objects. Positions and sizes are in canvas units, from the
+// parent's centre.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Canvas;
+class Scene;
+}  // namespace engine
+
+namespace scene {
+
+// A root canvas with a 1080 x 1920 scaler (match: 0 width, 1 height).
+engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder, float match);
+// An empty UI object with a centred rectangle.
+engine::GameObject& MakeRect(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                             engine::Vec2 position = {});
+// An image of a themed sprite ("common/panel_frame"); size zero takes the sprite's own size.
+engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                         engine::Vec2 position = {}, engine::Vec2 size = {});
+// A flat colour rectangle.
+engine::Image& MakeColorRect(engine::GameObject& parent, const std::string& name, engine::Color color,
+                             engine::Vec2 size, engine::Vec2 position = {});
+engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                       engine::Vec2 size, engine::Vec2 position = {},
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                       engine::Color color = engine::Color::White());
+
+}  // namespace scene

@@ -1,0 +1,81 @@
+#include "ui/UIManager.h"
+
+#include "common/GameTool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "ui/AdapterController.h"
+#include "ui/CanvasManager.h"
+#include "ui/UIPanelName.h"
+
+void UIManager::Init() {
+  for (BaseUIPanel* panel : scene().FindObjectsOfType<BaseUIPanel>()) {
+    const std::string& name = panel->gameObject().name();
+    if (uiPanels.count(name)) continue;
+    uiPanels[name] = panel;
+    panel->gameObject().SetActive(false);
+  }
+}
+
+BaseUIPanel* UIManager::GetUIPanel(const std::string& name) const {
+  auto it = uiPanels.find(name);
+  return it == uiPanels.end() ? nullptr : it->second.get();
+}
+
+bool UIManager::PanelShown(const char* name) const {
+  BaseUIPanel* panel = GetUIPanel(name);
+  return panel && panel->gameObject().activeSelf();
+}
+
+bool UIManager::IsActive(const std::string& name, bool isActive) {
+  auto it = uiPanels.find(name);
+  if (it == uiPanels.end()) {
+    engine::Log::Error(engine::Cat("no panel registered as '", name, "'"));
+    return false;
+  }
+  BaseUIPanel* panel = it->second.get();
+  if (!panel) return true;
+  engine::GameObject* canvas = CanvasManager::Instance() ? CanvasManager::Instance()->GetCanvas(CanvasManager::UI_CANVAS) : nullptr;
+  if (isActive) {
+    if (canvas) canvas->SetActive(true);
+    panel->gameObject().SetActive(true);
+    return true;
+  }
+  bool otherShown = false;
+  for (const auto& [other, ref] : uiPanels)
+    if (other != name && ref && ref->gameObject().activeSelf()) otherShown = true;
+  if (!otherShown && canvas) canvas->SetActive(false);
+  panel->gameObject().SetActive(false);
+  return true;
+}
+
+engine::GameObject* UIManager::ShowUI(const std::string& name) {
+  if (!IsActive(name, true)) return nullptr;
+  if (name == UIPanelName::UI_PANEL_MENU || name == UIPanelName::UI_PANEL_SPIN) {
+    AdapterShowSetup();
+    if (name == UIPanelName::UI_PANEL_SPIN && AdapterController::Instance)
+      AdapterController::Instance->Hide(AdapterUIType::AdapterUITypeTree);
+  }
+  if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterShowSetup();
+  BaseUIPanel* panel = GetUIPanel(name);
+  return panel ? &panel->gameObject() : nullptr;
+}
+
+void UIManager::HideUI(const std::string& name) {
+  if (!IsActive(name, false)) return;
+  if (name == UIPanelName::UI_PANEL_MENU || name == UIPanelName::UI_PANEL_SPIN) {
+    AdapterHideSetup();
+    if (name == UIPanelName::UI_PANEL_SPIN && AdapterController::Instance)
+      AdapterController::Instance->Show(AdapterUIType::AdapterUITypeTree);
+  }
+  if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterHideSetup();
+}
+
+void UIManager::AdapterShowSetup() {
+  if (AdapterController::Instance) AdapterController::Instance->BringMiddleToFront();
+  GameTool::PauseGame();
+}
+
+void UIManager::AdapterHideSetup() {
+  if (AdapterController::Instance) AdapterController::Instance->BringMiddleToBack();
+  GameTool::RestartGame();
+}
