@@ -2,9 +2,10 @@
 
 #include "common/ThemeManager.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
 #include "scene/CanvasScene.h"
-#include "scene/EngineSystems.h"
 #include "scene/PanelScene.h"
 #include "ui/ScreenControllers.h"
 
@@ -12,7 +13,9 @@ namespace scene {
 
 void BuildGameScene(engine::Scene& s) {
   engine::AwakeBatch batch(s);
-  s.CreateGameObject("EngineSystems").AddComponent<EngineSystems>();
+  // Input first, so that the UI events see this frame's input.
+  s.GetOrCreateSystem<engine::InputSystem>();
+  s.GetOrCreateSystem<engine::EventSystem>();
   // Managers, in creation order: the player manager comes before everything that reads it.
   s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
   s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
