@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "player/PlayerDataFields.h"
+
 namespace {
 // The float's shortest text read back as a double, so 56.78f prints as 56.78.
 double Shortest(float v) {
@@ -14,38 +16,24 @@ double Shortest(float v) {
   return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
 }
 
-nlohmann::json Dictionary(const IntDictionary& d) {
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& [k, v] : d) out[std::to_string(k)] = v;
-  return out;
-}
+struct ToJson {
+  nlohmann::ordered_json& out;
+  template <class T>
+  void operator()(PlayerDataField f, const T& v) const {
+    out[f.name] = v;
+  }
+  void operator()(PlayerDataField f, float v) const { out[f.name] = Shortest(v); }
+  void operator()(PlayerDataField f, const IntDictionary& d) const {
+    nlohmann::ordered_json o = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : d) o[std::to_string(k)] = v;
+    out[f.name] = o;
+  }
+};
 }  // namespace
 
 std::string PlayerDataToJson(const PlayerData& d, const std::string& spinArm) {
   nlohmann::ordered_json j;
-  j["isDataMigration"] = d.isDataMigration;
-  j["mCoin"] = Shortest(d.mCoin);
-  j["mToken"] = Shortest(d.mToken);
-  j["mTodayCoin"] = Shortest(d.mTodayCoin);
-  j["mRateTimestamp"] = d.mRateTimestamp;
-  j["mUsedBallCount"] = d.mUsedBallCount;
-  j["createTimestamp"] = d.createTimestamp;
-  j["mRateSKipTimestamp"] = d.mRateSKipTimestamp;
-  j["recoverBallTimestamp"] = d.recoverBallTimestamp;
-  j["addLoginDayTimestamp"] = d.addLoginDayTimestamp;
-  j["mBall"] = d.mBall;
-  j["mRate"] = d.mRate;
-  j["loginDay"] = d.loginDay;
-  j["mAdSkillTimes"] = d.mAdSkillTimes;
-  j["spinTodayTimes"] = d.spinTodayTimes;
-  j["slotsTodayTimes"] = d.slotsTodayTimes;
-  j["mRecoverBallTimes"] = d.mRecoverBallTimes;
-  j["mCurTodayCoinBrick"] = d.mCurTodayCoinBrick;
-  j["mFruits"] = Dictionary(d.mFruits);
-  j["mTodayLimitSkillTimes"] = Dictionary(d.mTodayLimitSkillTimes);
-  j["mTodayLimitADSkillTimes"] = Dictionary(d.mTodayLimitADSkillTimes);
-  j["mTheme"] = d.mTheme;
-  j["mOrganic"] = d.mOrganic;
+  ForEachField(ToJson{j}, d);
   j["spinAB"] = spinArm;
   return j.dump();
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/AdvertisingId.h"
 #include "engine/platform/Paths.h"
 #include "player/GameConfig.h"
+#include "player/PlayerDataFields.h"
 #include "player/legacy/LegacyPlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelName.h"
@@ -18,35 +19,14 @@
 PlayerManager* PlayerManager::mInstance = nullptr;
 
 namespace {
-template <class T>
-void Take(const std::optional<T>& from, T& to) {
-  if (from) to = *from;
-}
-
-PlayerData FromLegacy(const LegacyPlayerData& l, PlayerData d) {
-  Take(l.isDataMigration, d.isDataMigration);
-  Take(l.mCoin, d.mCoin);
-  Take(l.mToken, d.mToken);
-  Take(l.mTodayCoin, d.mTodayCoin);
-  Take(l.mRateTimestamp, d.mRateTimestamp);
-  Take(l.mUsedBallCount, d.mUsedBallCount);
-  Take(l.createTimestamp, d.createTimestamp);
-  Take(l.mRateSKipTimestamp, d.mRateSKipTimestamp);
-  Take(l.recoverBallTimestamp, d.recoverBallTimestamp);
-  Take(l.addLoginDayTimestamp, d.addLoginDayTimestamp);
-  Take(l.mBall, d.mBall);
-  Take(l.mRate, d.mRate);
-  Take(l.loginDay, d.loginDay);
-  Take(l.mAdSkillTimes, d.mAdSkillTimes);
-  Take(l.spinTodayTimes, d.spinTodayTimes);
-  Take(l.slotsTodayTimes, d.slotsTodayTimes);
-  Take(l.mRecoverBallTimes, d.mRecoverBallTimes);
-  Take(l.mCurTodayCoinBrick, d.mCurTodayCoinBrick);
-  Take(l.mFruits, d.mFruits);
-  Take(l.mTodayLimitSkillTimes, d.mTodayLimitSkillTimes);
-  Take(l.mTodayLimitADSkillTimes, d.mTodayLimitADSkillTimes);
-  Take(l.mTheme, d.mTheme);
-  Take(l.mOrganic, d.mOrganic);
+// The legacy file's values over a new record; fields the file lacks keep their new values.
+PlayerData FromLegacy(const LegacyPlayerData& legacy) {
+  PlayerData d;
+  ForEachField(
+      [](PlayerDataField, auto& field, const auto& value) {
+        if (value) field = *value;
+      },
+      d, legacy);
   return d;
 }
 }  // namespace
@@ -88,8 +68,7 @@ PlayerData PlayerManager::LoadPlayerData() {
     engine::Log::Error(engine::Cat("legacy player record not migrated: ", error));
     return data;
   }
-  // Fields the file lacks keep a new record's values.
-  PlayerData migrated = FromLegacy(*legacy, PlayerData{});
+  PlayerData migrated = FromLegacy(*legacy);
   migrated.isDataMigration = true;
   migrated.SynchronousData();
   engine::Log::Info("legacy player record migrated");
