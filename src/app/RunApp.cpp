@@ -4,14 +4,17 @@
 
 #include "app/AppOptions.h"
 #include "app/PrintSave.h"
+#include "app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SettingsSystem.h"
 #include "scene/GameScene.h"
+#include "scene/demo/DemoScene.h"
 
 namespace app {
 namespace {
@@ -19,6 +22,19 @@ volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 constexpr float kHeadlessFrame = 1.0f / engine::Time::kTargetFrameRate;
+// Headless runs lay the screen out as the default window does.
+constexpr int kHeadlessWidth = 540, kHeadlessHeight = 960;
+
+int RunHeadless(engine::Scene& scene, const AppOptions& o) {
+  const double limit = o.seconds.value_or(1e300);
+  while (!gStop && engine::Time::unscaledTime < limit - 1e-9) scene.Frame(kHeadlessFrame);
+  // Headless frames are not drawn; the last one is drawn once, in software, for the screenshot.
+  if (!o.screenshot.empty() && !DrawOffscreenScreenshot(scene, o.screenshot)) {
+    std::cerr << "brickfall: cannot write the screenshot " << o.screenshot << "\n";
+    return 1;
+  }
+  return 0;
+}
 }  // namespace
 
 int RunApp(const AppOptions& o) {
@@ -32,6 +48,7 @@ int RunApp(const AppOptions& o) {
   engine::SettingsStore::SetCurrent(&store);
 
   engine::Time::Reset();
+  engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
   engine::Scene scene;
   engine::Scene::SetCurrent(&scene);
   engine::SettingsSystem settingsSystem;
@@ -41,16 +58,15 @@ int RunApp(const AppOptions& o) {
     store.Flush();
     return rc;
   }
-  scene::BuildGameScene(scene);
+  if (o.demo)
+    scene::BuildDemoScene(scene);
+  else
+    scene::BuildGameScene(scene);
 
-  if (!o.headless) {
-    std::cerr << "brickfall: the window is not available in this build; run with --headless\n";
-    return 1;
-  }
-  const double limit = o.seconds.value_or(1e300);
-  while (!gStop && engine::Time::unscaledTime < limit - 1e-9) scene.Frame(kHeadlessFrame);
+  // AUDIO: engine::Audio::Init(o.headless) / Shutdown() go here once src/engine/audio has them.
+  const int rc = o.headless ? RunHeadless(scene, o) : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot}, gStop);
   store.Flush();
-  return 0;
+  return rc;
 }
 
 }  // namespace app
