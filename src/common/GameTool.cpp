@@ -9,10 +9,15 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "ui/CanvasManager.h"
+#include "ui/TipController.h"
 
 int64_t GameTool::GetTimestamp() { return engine::Clock::LocalNow(); }
 
@@ -58,6 +63,30 @@ engine::Routine GameTool::DelayToInvoke(std::function<void()> action, float dela
 
 void GameTool::DelayAction(std::function<void()> action, float delay) {
   engine::DelayedCall(delay, std::move(action), true);
+}
+
+void GameTool::PreventMultipleClicks(engine::Button* button, float dealy) {
+  if (!button) return;
+  button->SetEnabled(false);
+  engine::Ref<engine::Button> target(button);
+  engine::DelayedCall(dealy, [target] {
+    if (target) target->SetEnabled(true);
+  });
+}
+
+float GameTool::GetClipLength(const engine::Animator* animator, const std::string& clip) {
+  if (!animator || clip.empty() || !animator->runtimeAnimatorController) return 0;
+  const engine::AnimationClip* found = animator->runtimeAnimatorController->FindClip(clip);
+  return found ? found->length : 0;
+}
+
+void GameTool::ShowTip(const std::string& tip, float delay) {
+  CanvasManager* registry = CanvasManager::Instance();
+  engine::GameObject* canvas = registry ? registry->GetCanvas(CanvasManager::TIP_CANVAS) : nullptr;
+  TipController* toast = canvas ? canvas->GetComponent<TipController>() : nullptr;
+  if (!toast) return;
+  canvas->SetActive(true);
+  toast->ShowTip(tip, delay);
 }
 
 void GameTool::PauseGame() { engine::Time::timeScale = 0; }

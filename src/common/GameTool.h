@@ -16,6 +16,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Animator;
+class Button;
+}  // namespace engine
+
 class GameTool {
  public:
   static constexpr const char* BUNDLE_ID = "com.brickfall.game";
@@ -46,6 +51,14 @@ class GameTool {
   static engine::Routine DelayToInvoke(std::function<void()> action, float delaySeconds);
   // Calls action once after `delay` seconds of real time (runs while paused).
   static void DelayAction(std::function<void()> action, float delay);
+  // Disables the button at once and enables it again after `dealy` seconds of real time.
+  static void PreventMultipleClicks(engine::Button* button, float dealy);
+
+  // Length of the first clip of the animator's controller named `clip`; 0 when there is none.
+  static float GetClipLength(const engine::Animator* animator, const std::string& clip);
+  // The toast: shows `tip` on the registered tip canvas for `delay` seconds; nothing when the
+  // canvas is not registered or has no TipController.
+  static void ShowTip(const std::string& tip, float delay);
 
   static void PauseGame();
   // Resumes (time scale back to 1); reloads nothing.

@@ -11,7 +11,12 @@
 #include "common/RandomObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/HeadlessFixture.h"
+#include "ui/CanvasManager.h"
+#include "ui/TipController.h"
 
 namespace {
 
@@ -195,6 +200,68 @@ TEST_F(GameToolTest, JsonHasKeyOnlyForObjectMembers) {
   EXPECT_FALSE(GameTool::JsonHasKey(doc["target"], "0"));
   EXPECT_FALSE(GameTool::JsonHasKey(nlohmann::json("target"), "target"));
   EXPECT_TRUE(GameTool::JsonHasKey(nlohmann::ordered_json::parse(R"({"a":1})"), "a"));
+}
+
+TEST_F(GameToolTest, ClipLengthOfTheFirstClipWithTheName) {
+  auto& animator = scene().CreateGameObject("anim").AddComponent<engine::Animator>();
+  EXPECT_EQ(GameTool::GetClipLength(&animator, "ripple"), 0);
+  auto controller = std::make_shared<engine::AnimatorController>();
+  for (auto [name, length] : {std::pair{"idle", 2.0f}, {"ripple", 0.75f}, {"ripple", 3.0f}}) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    controller->animationClips.push_back(clip);
+  }
+  animator.runtimeAnimatorController = controller;
+  EXPECT_FLOAT_EQ(GameTool::GetClipLength(&animator, "ripple"), 0.75f);
+  EXPECT_FLOAT_EQ(GameTool::GetClipLength(&animator, "idle"), 2.0f);
+  EXPECT_EQ(GameTool::GetClipLength(&animator, "Ripple"), 0);
+  EXPECT_EQ(GameTool::GetClipLength(&animator, ""), 0);
+  EXPECT_EQ(GameTool::GetClipLength(nullptr, "ripple"), 0);
+}
+
+TEST_F(GameToolTest, PreventMultipleClicksReenablesOnRealTime) {
+  auto& button = scene().CreateGameObject("button").AddComponent<engine::Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  GameTool::PauseGame();
+  GameTool::PreventMultipleClicks(&button, 0.5f);
+  engine::PointerEventData event;
+  button.OnPointerClick(event);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button.enabled());
+  AdvanceSeconds(0.4);
+  EXPECT_FALSE(button.enabled());
+  AdvanceSeconds(0.2);
+  EXPECT_TRUE(button.enabled());
+  button.OnPointerClick(event);
+  EXPECT_EQ(clicks, 1);
+
+  // A button destroyed in the meantime is left alone.
+  GameTool::PreventMultipleClicks(&button, 0.1f);
+  engine::Destroy(button.gameObject());
+  AdvanceSeconds(0.5);
+}
+
+TEST_F(GameToolTest, ShowTipUsesTheRegisteredTipCanvas) {
+  GameTool::ShowTip("nothing registered", 1);  // no registry: nothing happens
+
+  engine::GameObject& tipCanvas = scene().CreateGameObject(CanvasManager::TIP_CANVAS);
+  auto& label = scene().CreateGameObject(TipController::LABEL_NAME, &tipCanvas).AddComponent<engine::Text>();
+  tipCanvas.AddComponent<TipController>();
+  auto& registry = scene().CreateGameObject("registry").AddComponent<CanvasManager>();
+  tipCanvas.SetActive(false);
+  GameTool::ShowTip("not registered yet", 1);
+  EXPECT_FALSE(tipCanvas.activeSelf());
+  EXPECT_EQ(label.text, "");
+
+  ASSERT_TRUE(registry.AddCanvas(CanvasManager::TIP_CANVAS, tipCanvas));
+  GameTool::PauseGame();
+  GameTool::ShowTip("No video available", 1.5f);
+  EXPECT_TRUE(tipCanvas.activeSelf());
+  EXPECT_EQ(label.text, "No video available");
+  AdvanceSeconds(1.6);
+  EXPECT_FALSE(tipCanvas.activeSelf());
 }
 
 }  // namespace
