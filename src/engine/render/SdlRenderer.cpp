@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 constexpr int kMaxTextureSide = 4096;
 constexpr size_t kMaxCachedSprites = 600;
-constexpr size_t kMaxCachedGlyphs = 2000;
+constexpr size_t kMaxAtlasPages = 8;
+constexpr int kAtlasSide = 1024;
 
 // Rasterised sizes step by a quarter octave, so that a tweened scale reuses a few textures.
 int QuantiseSide(float pixels) {
@@ -74,7 +75,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRender
 
 SdlRenderer::~SdlRenderer() {
   DestroyAll(mSprites);
-  DestroyAll(mGlyphs);
+  for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
   SDL_DestroyRenderer(mRenderer);
   if (mSurface) SDL_FreeSurface(mSurface);
 }
@@ -92,6 +93,7 @@ int SdlRenderer::height() const {
 }
 
 void SdlRenderer::Clear(Color color) {
+  Flush();
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, 255);
   SDL_RenderClear(mRenderer);
@@ -100,7 +102,31 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::TrimCaches() {
   if (mSprites.size() > kMaxCachedSprites) DestroyAll(mSprites);
-  if (mGlyphs.size() > kMaxCachedGlyphs) DestroyAll(mGlyphs);
+  if (mAtlasPages.size() > kMaxAtlasPages) {
+    for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
+    mAtlasPages.clear();
+    mGlyphs.clear();
+  }
+}
+
+void SdlRenderer::Queue(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount) {
+  if (texture != mBatchTexture) {
+    Flush();
+    mBatchTexture = texture;
+  }
+  const int base = static_cast<int>(mBatchVertices.size());
+  mBatchVertices.insert(mBatchVertices.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) mBatchIndices.push_back(base + indices[i]);
+}
+
+void SdlRenderer::Flush() {
+  if (!mBatchIndices.empty())
+    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatchVertices.data(), static_cast<int>(mBatchVertices.size()),
+                       mBatchIndices.data(), static_cast<int>(mBatchIndices.size()));
+  mBatchVertices.clear();
+  mBatchIndices.clear();
+  mBatchTexture = nullptr;
 }
 
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
@@ -121,19 +147,48 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
   return texture;
 }
 
-SDL_Texture* SdlRenderer::GlyphTexture(char32_t codepoint, int pixelSize) {
+bool SdlRenderer::PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot) {
+  const int w = glyph->w + 1, h = glyph->h + 1;  // one pixel of gap against bleeding
+  if (w > kAtlasSide || h > kAtlasSide) return false;
+  AtlasPage* page = mAtlasPages.empty() ? nullptr : &mAtlasPages.back();
+  if (page && page->shelfX + w > kAtlasSide) {
+    page->shelfX = 0;
+    page->shelfY += page->shelfHeight;
+    page->shelfHeight = 0;
+  }
+  if (!page || page->shelfY + h > kAtlasSide) {
+    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    std::vector<Uint32> clear(static_cast<size_t>(kAtlasSide) * kAtlasSide, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), kAtlasSide * 4);
+    mAtlasPages.push_back({t});
+    page = &mAtlasPages.back();
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const SDL_Rect at{page->shelfX, page->shelfY, glyph->w, glyph->h};
+  SDL_UpdateTexture(page->texture, &at, argb->pixels, argb->pitch);
+  SDL_FreeSurface(argb);
+  slot = {page->texture, static_cast<float>(at.x) / kAtlasSide, static_cast<float>(at.y) / kAtlasSide,
+          static_cast<float>(at.x + at.w) / kAtlasSide, static_cast<float>(at.y + at.h) / kAtlasSide};
+  page->shelfX += w;
+  page->shelfHeight = std::max(page->shelfHeight, h);
+  return true;
+}
+
+const SdlRenderer::GlyphSlot* SdlRenderer::Glyph(char32_t codepoint, int pixelSize) {
   auto key = std::make_pair(codepoint, pixelSize);
-  if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second;
-  SDL_Texture* texture = nullptr;
+  if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second.page ? &it->second : nullptr;
+  GlyphSlot slot;
   if (TTF_Font* font = Font::Open(pixelSize)) {
     if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
-      texture = SDL_CreateTextureFromSurface(mRenderer, s);
+      PlaceInAtlas(s, slot);
       SDL_FreeSurface(s);
     }
   }
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  mGlyphs.emplace(key, texture);
-  return texture;
+  auto& stored = mGlyphs[key] = slot;
+  return stored.page ? &stored : nullptr;
 }
 
 void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
@@ -147,7 +202,7 @@ void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vert
   for (int i = 0; i < vertexCount; ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
             {vertices[i].uv.x, vertices[i].uv.y}};
-  SDL_RenderGeometry(mRenderer, texture, v.data(), vertexCount, indices, indexCount);
+  Queue(texture, v.data(), vertexCount, indices, indexCount);
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {
@@ -157,18 +212,19 @@ void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, 
   for (int g = 0; g < count; ++g) {
     const char32_t cp = glyphs[g].codepoint;
     if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
-    SDL_Texture* texture = GlyphTexture(cp, pixelSize);
-    if (!texture) continue;
+    const GlyphSlot* slot = Glyph(cp, pixelSize);
+    if (!slot) continue;
     const Vec2* k = glyphs[g].corners;
-    const SDL_Vertex v[4] = {{{k[0].x, k[0].y}, c, {0, 0}},
-                             {{k[1].x, k[1].y}, c, {1, 0}},
-                             {{k[2].x, k[2].y}, c, {1, 1}},
-                             {{k[3].x, k[3].y}, c, {0, 1}}};
-    SDL_RenderGeometry(mRenderer, texture, v, 4, kIndices, 6);
+    const SDL_Vertex v[4] = {{{k[0].x, k[0].y}, c, {slot->u0, slot->v0}},
+                             {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}},
+                             {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}},
+                             {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}}};
+    Queue(slot->page, v, 4, kIndices, 6);
   }
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+  Flush();
   const int w = width(), h = height();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   bool ok = shot && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
@@ -178,6 +234,9 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   return ok;
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(mRenderer); }
+void SdlRenderer::Present() {
+  Flush();
+  SDL_RenderPresent(mRenderer);
+}
 
 }  // namespace engine

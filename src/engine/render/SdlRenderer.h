@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -13,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -33,18 +35,36 @@ class SdlRenderer : public Renderer {
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
 
-  size_t cachedTextures() const { return mSprites.size() + mGlyphs.size(); }
+  size_t cachedTextures() const { return mSprites.size() + mAtlasPages.size(); }
 
  private:
+  // A glyph's place in an atlas page (one page holds glyphs of many sizes).
+  struct GlyphSlot {
+    SDL_Texture* page = nullptr;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  };
+  struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+  };
+
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
-  SDL_Texture* GlyphTexture(char32_t codepoint, int pixelSize);
+  const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
+  bool PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot);
   void TrimCaches();
+  // Consecutive triangles with the same texture go to SDL in one call.
+  void Queue(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  void Flush();
 
   SDL_Renderer* mRenderer;
   SDL_Surface* mSurface;  // owned when drawing to a surface
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> mSprites;
-  std::map<std::pair<char32_t, int>, SDL_Texture*> mGlyphs;
+  std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;
+  std::vector<AtlasPage> mAtlasPages;
+  SDL_Texture* mBatchTexture = nullptr;
+  std::vector<SDL_Vertex> mBatchVertices;
+  std::vector<int> mBatchIndices;
 };
 
 }  // namespace engine
