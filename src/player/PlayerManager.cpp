@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/GameTool.h"
+#include "common/RandomObject.h"
 #include "common/TheardCommunication.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -42,6 +43,7 @@ PlayerManager::PlayerManager()
 void PlayerManager::Awake() {
   engine::Time::targetFrameRate = 60;
   mInstance = this;
+  RandomObject::sCoinSource = [] { return mInstance ? mInstance->GetPlayerCoin() : 0.f; };
   PLAYER_DATA_SAVE_PATH = (engine::Paths::PersistentDataPath() / LEGACY_FILE_NAME).string();
   mPlayerData = LoadPlayerData();
   if (mPlayerData.createTimestamp == 0) mPlayerData.createTimestamp = GameTool::GetTimestamp();
@@ -56,7 +58,9 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-  if (mInstance == this) mInstance = nullptr;
+  if (mInstance != this) return;
+  mInstance = nullptr;
+  RandomObject::sCoinSource = nullptr;
 }
 
 PlayerData PlayerManager::LoadPlayerData() {

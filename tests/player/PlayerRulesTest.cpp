@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/RandomObject.h"
 #include "player/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelName.h"
@@ -207,4 +208,19 @@ TEST_F(PlayerTest, AdvertisingIdentifierArrivesOnTheMainThreadAndIsKept) {
   EXPECT_EQ(again.GetIDFA(), first);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PlayerTest, WeightedRowsFollowThePlayersCoinBalance) {
+  PlayerManager& m = StartGame();
+  RandomObject row;
+  row.ratio_1 = 1;
+  row.ratio_2 = 2;
+  row.ratio_3 = 3;
+  row.ratio_4 = 4;
+  for (auto [coin, weight] : {std::pair{99.99f, 1}, {100.f, 2}, {160.f, 3}, {190.f, 4}}) {
+    m.SetPlayerCoin(coin);
+    EXPECT_EQ(row.Weight(), weight) << coin;
+  }
+}
 }  // namespace
