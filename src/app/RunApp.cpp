@@ -64,7 +64,7 @@ int RunApp(const AppOptions& o) {
     scene::BuildGameScene(scene);
 
   // AUDIO: engine::Audio::Init(o.headless) / Shutdown() go here once src/engine/audio has them.
-  const int rc = o.headless ? RunHeadless(scene, o) : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot}, gStop);
+  const int rc = o.headless ? RunHeadless(scene, o) : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot, o.debug}, gStop);
   store.Flush();
   return rc;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/DebugOverlay.h"
 #include "app/SdlInput.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
@@ -25,11 +27,20 @@ ScreenMapping Measure(SDL_Window* window, const engine::SdlRenderer& renderer) {
           {static_cast<float>(renderer.width()), static_cast<float>(renderer.height())}};
 }
 
+// The game goes to the background: what it saved so far reaches the disk now.
+bool IsPause(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) return true;
+  return e.type == SDL_WINDOWEVENT &&
+         (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 // Closes what SDL opened, in order, on every way out.
 struct SdlSession {
   SDL_Window* window = nullptr;
   std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<DebugOverlay> overlay;
   ~SdlSession() {
+    overlay.reset();
     renderer.reset();
     engine::Font::CloseAll();
     if (window) SDL_DestroyWindow(window);
@@ -56,6 +67,7 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
     return 1;
   }
   SDL_SetWindowMinimumSize(sdl.window, 180, 320);
+  if (run.debug) sdl.overlay = std::make_unique<DebugOverlay>(sdl.window, sdl.renderer->sdlRenderer());
   ScreenMapping screen = Measure(sdl.window, *sdl.renderer);
   engine::Input::SetScreenSize(static_cast<int>(screen.outputSize.x), static_cast<int>(screen.outputSize.y));
 
@@ -70,6 +82,9 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
         screen = Measure(sdl.window, *sdl.renderer);
         engine::Input::SetScreenSize(static_cast<int>(screen.outputSize.x), static_cast<int>(screen.outputSize.y));
       }
+      if (IsPause(e))
+        if (auto* store = engine::SettingsStore::Current()) store->Flush();
+      if (sdl.overlay && sdl.overlay->HandleEvent(e)) continue;
       FeedSdlEvent(e, screen);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -77,6 +92,7 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
     last = now;
     scene.Frame(static_cast<float>(elapsed));
     engine::DrawScene(scene, *sdl.renderer);
+    if (sdl.overlay) sdl.overlay->Draw();
     sdl.renderer->Present();
 
     const double frameBudget = 1.0 / std::max(1, engine::Time::targetFrameRate);

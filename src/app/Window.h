@@ -13,6 +13,7 @@ namespace app {
 struct WindowRun {
   double seconds = 1e300;  // game (unscaled) seconds to run
   std::string screenshot;  // PNG of the last frame, when set
+  bool debug = false;      // the developer overlay on F1
 };
 
 // Returns the exit code: 0 after closing, a stop request or the time limit; 1 when no window or

@@ -36,6 +36,8 @@ class SdlRenderer : public Renderer {
   void Present() override;
 
   size_t cachedTextures() const { return mSprites.size() + mAtlasPages.size(); }
+  // For overlays that draw with SDL directly (the debug overlay).
+  SDL_Renderer* sdlRenderer() const { return mRenderer; }
 
  private:
   // A glyph's place in an atlas page (one page holds glyphs of many sizes).

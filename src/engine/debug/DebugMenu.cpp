@@ -1,0 +1,43 @@
+#include "engine/debug/DebugMenu.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine::DebugMenu {
+namespace {
+struct Entry {
+  std::shared_ptr<bool> owner;
+  std::string label;
+  std::function<void()> action;
+};
+
+std::vector<Entry>& Entries() {
+  static std::vector<Entry> entries;
+  std::erase_if(entries, [](const Entry& e) { return !*e.owner; });
+  return entries;
+}
+}  // namespace
+
+void Add(const Object& owner, std::string label, std::function<void()> action) {
+  Entries().push_back({owner.lifeToken(), std::move(label), std::move(action)});
+}
+
+std::vector<std::string> Labels() {
+  std::vector<std::string> out;
+  for (const Entry& e : Entries()) out.push_back(e.label);
+  return out;
+}
+
+bool Run(const std::string& label) {
+  for (const Entry& e : Entries())
+    if (e.label == label) {
+      auto action = e.action;  // the action may add or remove entries
+      action();
+      return true;
+    }
+  return false;
+}
+
+void Clear() { Entries().clear(); }
+
+}  // namespace engine::DebugMenu
