@@ -1,0 +1,57 @@
+#include "common/SoundEffectManager.h"
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+
+engine::Ref<SoundEffectManager> SoundEffectManager::mInstance;
+
+SoundEffectManager& SoundEffectManager::Build(engine::Scene& scene, engine::GameObject* parent) {
+  engine::AwakeBatch batch(scene);
+  engine::GameObject& root = scene.CreateGameObject(OBJECT_NAME, parent);
+  auto& manager = root.AddComponent<SoundEffectManager>();
+  const std::string firstVariant = std::string(VARIANT_CLIP_PREFIX) + "1";
+  const std::pair<const char*, std::string> sounds[] = {
+      {SOUND_COIN_EFFECT, std::string(CLIP_FOLDER) + SOUND_COIN_EFFECT},
+      {SOUND_TOKEN_EFFECT, firstVariant},
+      {SOUND_SLOTS_START_EFFECT, std::string(CLIP_FOLDER) + SOUND_SLOTS_START_EFFECT},
+      {SOUND_SLOTS_REWARD_EFFECT, std::string(CLIP_FOLDER) + SOUND_SLOTS_REWARD_EFFECT},
+      {SOUND_OBSTACLE_EFFECT, firstVariant},
+      {SOUND_SPIN_EFFECT, std::string(CLIP_FOLDER) + SOUND_SPIN_EFFECT},
+  };
+  for (const auto& [name, clip] : sounds)
+    scene.CreateGameObject(name, &root).AddComponent<engine::AudioSource>().SetClip(engine::AudioClip::Load(clip));
+  return manager;
+}
+
+void SoundEffectManager::Awake() { mInstance = this; }
+
+void SoundEffectManager::Start() {
+  // Depth-first, the manager's own object first.
+  std::vector<engine::GameObject*> stack{&gameObject()};
+  while (!stack.empty()) {
+    engine::GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->destroyed()) continue;
+    if (!mAudioSources.emplace(g->name(), g->GetComponent<engine::AudioSource>()).second)
+      engine::Log::Warn(engine::Cat(LOG_DUPLICATE_NAME, g->name()));
+    const auto& children = g->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+void SoundEffectManager::Play(const std::string& audioName) {
+  auto it = mAudioSources.find(audioName);
+  if (it == mAudioSources.end()) return;
+  engine::AudioSource* source = it->second.get();
+  if (!source || source->isPlaying()) return;
+  if (audioName == SOUND_TOKEN_EFFECT || audioName == SOUND_OBSTACLE_EFFECT) {
+    const int n = engine::Random::Range(1, 4);
+    source->SetClip(engine::AudioClip::Load(VARIANT_CLIP_PREFIX + std::to_string(n)));
+  }
+  source->Play();
+}
