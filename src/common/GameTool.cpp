@@ -9,7 +9,10 @@
 #include <fstream>
 #include <limits>
 
+#include "board/GameCanvasController.h"
+#include "board/GameSceneController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -87,6 +90,14 @@ void GameTool::ShowTip(const std::string& tip, float delay) {
   if (!toast) return;
   canvas->SetActive(true);
   toast->ShowTip(tip, delay);
+}
+
+GameCanvasController* GameTool::GetGameCanvasController() {
+  return engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
+}
+
+GameSceneController* GameTool::GetGameSceneController() {
+  return engine::FindComponent<GameSceneController>(GameSceneController::OBJECT_NAME);
 }
 
 void GameTool::PauseGame() { engine::Time::timeScale = 0; }

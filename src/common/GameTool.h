@@ -21,6 +21,9 @@ class Animator;
 class Button;
 }  // namespace engine
 
+class GameCanvasController;
+class GameSceneController;
+
 class GameTool {
  public:
   static constexpr const char* BUNDLE_ID = "com.brickfall.game";
@@ -59,6 +62,10 @@ class GameTool {
   // The toast: shows `tip` on the registered tip canvas for `delay` seconds; nothing when the
   // canvas is not registered or has no TipController.
   static void ShowTip(const std::string& tip, float delay);
+  // The board controller on the board canvas, and the scene's touch controller; null when the
+  // scene has none.
+  static GameCanvasController* GetGameCanvasController();
+  static GameSceneController* GetGameSceneController();
 
   static void PauseGame();
   // Resumes (time scale back to 1); reloads nothing.

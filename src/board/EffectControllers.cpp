@@ -1,0 +1,55 @@
+#include "board/EffectControllers.h"
+
+#include "board/FloatText.h"
+#include "board/GameCanvasController.h"
+#include "board/MoneyTipController.h"
+#include "common/GameTool.h"
+#include "common/ThemeManager.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+void RippleController::FixedUpdate() {
+  auto* renderer = GetComponent<engine::SpriteRenderer>();
+  if (!renderer) return;
+  const float alpha = renderer->color.a - FADE_STEP;
+  renderer->color = {1, 1, 1, alpha};
+  const engine::Vec3 scale = transform().localScale();
+  if (scale.x <= GROW_LIMIT) transform().SetLocalScale({scale.x + GROW_STEP, scale.y + GROW_STEP, 0});
+  if (alpha <= GONE_ALPHA) engine::Destroy(gameObject());
+}
+
+void WordEffectController::Awake() { mRender = GetComponent<engine::SpriteRenderer>(); }
+
+void WordEffectController::Start() { transform().SetLocalScale({START_SCALE, START_SCALE, 1}); }
+
+void WordEffectController::Update() {
+  auto* animator = GetComponent<engine::Animator>();
+  if (animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= END_TIME) removeSelf();
+}
+
+void WordEffectController::SetWord(const std::string& path) {
+  auto* theme = ThemeManager::Instance();
+  if (mRender && theme) mRender->sprite = theme->loadImagePath(path);
+}
+
+void WordEffectController::removeSelf() { engine::Destroy(gameObject()); }
+
+void GetCoinAniController::Awake() {
+  animator = GetComponent<engine::Animator>();
+  if (auto* label = gameObject().Find(AMOUNT_LABEL_NAME)) mAmountText = label->GetComponent<engine::Text>();
+  if (animator) animator->SetBool(GameCanvasController::PLAY_PARAMETER, false);
+}
+
+void GetCoinAniController::PlayAni(float amount) {
+  if (animator) {
+    animator->SetBool(GameCanvasController::PLAY_PARAMETER, true);
+    engine::Ref<engine::Animator> target(animator);
+    auto stop = [target] {
+      if (target) target->SetBool(GameCanvasController::PLAY_PARAMETER, false);
+    };
+    StartCoroutine(GameTool::DelayToInvoke(stop, GameTool::GetClipLength(animator, CLIP_NAME)));
+  }
+  if (mAmountText) mAmountText->text = MoneyTipController::AMOUNT_PREFIX + FloatText(amount);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The short effects of the board: the hit ripple, the floating word and the coin-gain animation.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+// Grows and fades out every physics step, then removes itself.
+class RippleController : public engine::Component {
+ public:
+  static constexpr float FADE_STEP = 0.008f;
+  static constexpr float GROW_STEP = 5;
+  static constexpr float GROW_LIMIT = 230;
+  static constexpr float GONE_ALPHA = 0.000001f;
+
+  void FixedUpdate() override;
+};
+
+// A word picture that plays its animation once and removes itself near the end.
+class WordEffectController : public engine::Component {
+ public:
+  static constexpr float START_SCALE = 0.6f;
+  static constexpr float END_TIME = 0.95f;
+
+  engine::SpriteRenderer* mRender = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void SetWord(const std::string& path);
+  void removeSelf();
+};
+
+// The board's large coin-gain animation: a permanent object, toggled by its play flag.
+class GetCoinAniController : public engine::Component {
+ public:
+  static constexpr const char* AMOUNT_LABEL_NAME = "Amount";
+  static constexpr const char* CLIP_NAME = "get_coin";
+
+  engine::Animator* animator = nullptr;
+  engine::Text* mAmountText = nullptr;
+
+  void Awake() override;
+  void PlayAni(float amount);
+};

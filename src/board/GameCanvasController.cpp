@@ -1,0 +1,208 @@
+// The grid, its look-ups, item creation and the board's start-up.
+#include "board/GameCanvasController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "board/MoneyController.h"
+#include "common/NotificationCenter.h"
+#include "common/ThemeManager.h"
+#include "engine/assets/Prefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "player/PlayerManager.h"
+
+namespace {
+constexpr const char* DID_CHANGED_THEME = "DidChangedTheme";
+}
+
+void GameCanvasController::Awake() {
+  AddHandler(DID_CHANGED_THEME, [this](Notification& n) { DidChangedTheme(n.sender.get()); });
+}
+
+void GameCanvasController::Start() {
+  InitData();
+  InitRewards();
+  InitObstacles();
+  InvokeRepeating([this] { OnUpdateBallRecover(); }, 0, 1);
+  if (auto* menu = Child(MENU_BUTTON_NAME))
+    if (auto* button = menu->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OpenMenu(); });
+  topObj = Child(TOP_OBJ_NAME);
+  if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(this, DID_CHANGED_THEME);
+}
+
+void GameCanvasController::FixedUpdate() {
+  if (mRecoverBrickEnable) RecoverBrick();
+}
+
+// --- geometry ---
+
+ItemPos GameCanvasController::convertIndexToPos(int index) const {
+  const int x = index / COL;
+  return {x, index - COL * x};
+}
+
+engine::Vec2 GameCanvasController::GetVector2WithXY(int x, int y) const {
+  const float startX = x % 2 == 1 ? oddRowStartX : evenRowStartX;
+  return {startX + intervalX * static_cast<float>(y), colStartY - intervalY * static_cast<float>(x)};
+}
+
+engine::Vec2 GameCanvasController::GetCellPosition(int index) const {
+  const ItemPos p = convertIndexToPos(index);
+  return GetVector2WithXY(p.x, p.y);
+}
+
+// --- look-ups ---
+
+std::vector<int> GameCanvasController::GetEmptyItemIndexList() const { return GetIndexListWithTag(FREE_CELL); }
+
+std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
+  std::vector<int> out;
+  for (int i = 0; i < ROW * COL; ++i) {
+    const int v = GetItemsDataWithIndex(i);
+    if (v == FREE_CELL || v == EDGE_CELL) out.push_back(i);
+  }
+  return out;
+}
+
+std::vector<int> GameCanvasController::GetIndexListWithTag(int tag) const {
+  std::vector<int> out;
+  for (int i = 0; i < ROW * COL; ++i)
+    if (GetItemsDataWithIndex(i) == tag) out.push_back(i);
+  return out;
+}
+
+int GameCanvasController::GetItemCountWithTag(int tag) const {
+  int count = 0;
+  for (const auto& row : mItemsArray)
+    for (int v : row) count += v == tag;
+  return count;
+}
+
+int GameCanvasController::GetOriginalItemIndexValue(int index) const {
+  const ItemPos p = convertIndexToPos(index);
+  return mOriginalItemsArray[p.x][p.y];
+}
+
+int GameCanvasController::GetItemsDataWithIndex(int index) const {
+  const ItemPos p = convertIndexToPos(index);
+  return mItemsArray[p.x][p.y];
+}
+
+void GameCanvasController::setItemsDataWithIndex(int index, int tag) {
+  const ItemPos p = convertIndexToPos(index);
+  mItemsArray[p.x][p.y] = tag;
+}
+
+void GameCanvasController::resetItemsData(int index) { setItemsDataWithIndex(index, GetOriginalItemIndexValue(index)); }
+
+// --- item objects ---
+
+engine::GameObject* GameCanvasController::Child(const char* name) const { return gameObject().FindDeep(name); }
+
+engine::GameObject* GameCanvasController::ItemParent() const { return gameObject().Find(ITEM_PARENT_NAME); }
+
+engine::Transform* GameCanvasController::GetItemParentTransform() const {
+  auto* parent = ItemParent();
+  return parent ? &parent->transform() : nullptr;
+}
+
+engine::Transform* GameCanvasController::GetAnimationParentTransform() const {
+  auto* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  return parent ? &parent->transform() : nullptr;
+}
+
+engine::GameObject* GameCanvasController::FindItemObject(int index, int value) const {
+  auto* parent = ItemParent();
+  if (!parent || !IsItem(value)) return nullptr;
+  const char* prefix = value == OBSTACLE_TAG ? OBSTACLE_PREFIX : BRICK_PREFIX;
+  return parent->Find(prefix + std::to_string(index));
+}
+
+void GameCanvasController::RemoveItemObject(int index, int value) {
+  if (auto* item = FindItemObject(index, value)) engine::Destroy(*item);
+}
+
+void GameCanvasController::ReskinImage(engine::GameObject& object) {
+  auto* image = object.GetComponent<engine::Image>();
+  auto* theme = ThemeManager::Instance();
+  if (image && image->sprite && theme) image->sprite = theme->loadImagePath(image->sprite->name);
+}
+
+engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int tag) {
+  engine::GameObject* obstacle = engine::Prefabs::Instantiate(scene(), OBSTACLE_TEMPLATE, ItemParent());
+  if (!obstacle) return nullptr;
+  obstacle->SetName(OBSTACLE_PREFIX + std::to_string(tag));
+  obstacle->transform().SetLocalScale(engine::Vec3::One());
+  obstacle->transform().SetLocalPosition(engine::Vec3(pos));
+  ReskinImage(*obstacle);
+  return obstacle;
+}
+
+engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::Vec2 pos, int tag, bool showAni) {
+  const char* path = rewardType == TOKEN_TAG ? TOKEN_BRICK_TEMPLATE : COIN_BRICK_TEMPLATE;
+  engine::GameObject* brick = engine::Prefabs::Instantiate(scene(), path, ItemParent());
+  if (!brick) return nullptr;
+  brick->transform().SetLocalScale(engine::Vec3::One());
+  brick->transform().SetLocalPosition(engine::Vec3(pos));
+  ReskinImage(*brick);
+  if (auto* money = brick->GetComponent<MoneyController>()) money->SetIndex(tag);
+  brick->SetName(BRICK_PREFIX + std::to_string(tag));
+  if (showAni) PlayAppearEffect(pos);
+  return brick;
+}
+
+// --- start-up ---
+
+void GameCanvasController::Shuffle(std::vector<int>& list) {
+  const int n = static_cast<int>(list.size());
+  for (int i = 0; i < n; ++i) std::swap(list[i], list[engine::Random::Range(0, n)]);
+}
+
+void GameCanvasController::InitData() {
+  const int a = engine::Random::Range(40, 50);
+  auto* player = PlayerManager::Instance();
+  const int b = player ? player->GetPlayerCanPutCoinBrick() : 0;
+  const int coins = static_cast<int>(std::floor(static_cast<float>(a) * 0.2f));
+  const int tokens = static_cast<int>(std::floor(static_cast<float>(a) * 0.6f));
+  if (b < coins) {
+    mTotalToken = a - coins - b;
+    mTotalCoin = b;
+    mTotalObstacle = coins;
+  } else {
+    mTotalToken = tokens;
+    mTotalCoin = coins;
+    mTotalObstacle = a - tokens - coins;
+  }
+  if (player) player->SetPlayerPutInCoinBrick(b - std::min(b, coins));
+}
+
+void GameCanvasController::InitRewards() {
+  std::vector<int> cells = GetIndexListWithTag(EDGE_CELL);
+  std::vector<int> free = GetIndexListWithTag(FREE_CELL);
+  Shuffle(free);
+  cells.insert(cells.end(), free.begin(), free.end());
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    if (i < mTotalCoin)
+      setItemsDataWithIndex(cells[i], COIN_TAG);
+    else if (i < mTotalCoin + mTotalToken)
+      setItemsDataWithIndex(cells[i], TOKEN_TAG);
+  }
+  for (int i = 0; i < ROW * COL; ++i) {
+    const int v = GetItemsDataWithIndex(i);
+    if (v == COIN_TAG || v == TOKEN_TAG) CreateReward(v, GetCellPosition(i), i, false);
+  }
+}
+
+void GameCanvasController::InitObstacles() {
+  std::vector<int> free = GetEmptyItemIndexList();
+  Shuffle(free);
+  for (int i = 0; i < mTotalObstacle && i < static_cast<int>(free.size()); ++i)
+    setItemsDataWithIndex(free[i], OBSTACLE_TAG);
+  for (int i : GetIndexListWithTag(OBSTACLE_TAG)) createObstacle(GetCellPosition(i), i);
+}

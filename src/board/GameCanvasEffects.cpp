@@ -1,0 +1,61 @@
+// The board's effect services: amount tips, ripples, floating words, the appear effect and the
+// coin-gain animation.
+#include "board/EffectControllers.h"
+#include "board/GameCanvasController.h"
+#include "board/MoneyTipController.h"
+#include "common/GameTool.h"
+#include "engine/assets/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animator.h"
+
+namespace {
+engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameObject* parent, const char* name,
+                          engine::Vec2 pos, float scale) {
+  engine::GameObject* effect = engine::Prefabs::Instantiate(scene, path, parent);
+  if (!effect) return nullptr;
+  effect->SetName(name);
+  effect->transform().SetLocalScale({scale, scale, scale});
+  effect->transform().SetLocalPosition(engine::Vec3(pos));
+  return effect;
+}
+}  // namespace
+
+void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount,
+                                        const std::string& tipName) {
+  const std::string path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName;
+  engine::GameObject* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  engine::GameObject* tip = Spawn(scene(), path.c_str(), parent, MONEY_TIP_NAME, pos, 1);
+  if (!tip) return;
+  if (auto* controller = tip->GetComponent<MoneyTipController>()) {
+    controller->SetAmountColor(color);
+    controller->SetAmount(amount, "");
+  }
+}
+
+void GameCanvasController::playRipple(engine::Vec2 pos) {
+  Spawn(scene(), RIPPLE_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), RIPPLE_NAME, pos, EFFECT_SCALE);
+}
+
+void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::Vec2 pos) {
+  engine::GameObject* word =
+      Spawn(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), WORD_EFFECT_NAME, pos, EFFECT_SCALE);
+  if (!word || path.empty()) return;
+  if (auto* controller = word->GetComponent<WordEffectController>()) controller->SetWord(path);
+}
+
+void GameCanvasController::PlayGetCoinAnimation(float amount) {
+  if (engine::GameObject* ani = Child(GET_COIN_ANI_NAME))
+    if (auto* controller = ani->GetComponent<GetCoinAniController>()) controller->PlayAni(amount);
+}
+
+void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
+  engine::Ref<engine::GameObject> effect =
+      Spawn(scene(), APPEAR_EFFECT_TEMPLATE, &gameObject(), APPEAR_EFFECT_NAME, pos, EFFECT_SCALE);
+  if (!effect) return;
+  auto* animator = effect->GetComponent<engine::Animator>();
+  if (animator) animator->SetBool(PLAY_PARAMETER, true);
+  auto remove = [effect] {
+    if (effect) engine::Destroy(*effect.get());
+  };
+  StartCoroutine(GameTool::DelayToInvoke(remove, GameTool::GetClipLength(animator, APPEAR_CLIP)));
+}

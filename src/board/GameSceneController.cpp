@@ -1,0 +1,43 @@
+#include "board/GameSceneController.h"
+
+#include "board/GameCanvasController.h"
+#include "common/GameTool.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/View.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/CanvasManager.h"
+
+namespace {
+engine::Vec2 PointerPosition() {
+  return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
+}
+}  // namespace
+
+float GameSceneController::GetFitScale() {
+  return static_cast<float>(engine::Input::screenHeight()) / engine::View::kReferenceHeight;
+}
+
+engine::Vec3 GameSceneController::ScreenToBoard(engine::Vec2 p) {
+  const float w = static_cast<float>(engine::Input::screenWidth());
+  const float h = static_cast<float>(engine::Input::screenHeight());
+  const float s = GetFitScale();
+  return {(p.x - w * 0.5f) / s, (p.y - h * 0.5f) / s, 0};
+}
+
+bool GameSceneController::CheckGuiRaycastObjects() {
+  CanvasManager* canvases = CanvasManager::Instance();
+  if (!canvases) return false;
+  if (engine::GameObject* ui = canvases->GetCanvas(CanvasManager::UI_CANVAS); ui && ui->activeInHierarchy()) return true;
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return false;
+  return !events->RaycastAll(PointerPosition()).empty();
+}
+
+void GameSceneController::Update() {
+  if (CheckGuiRaycastObjects()) return;
+  const bool pressed = engine::Input::GetMouseButtonDown(0) ||
+                       (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+  if (!pressed) return;
+  if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(ScreenToBoard(PointerPosition()));
+}

@@ -1,0 +1,60 @@
+#include "board/MoneyTipController.h"
+
+#include "board/FloatText.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+
+engine::Text* MoneyTipController::Label() const {
+  auto* label = gameObject().Find(LABEL_NAME);
+  return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+void MoneyTipController::Start() {
+  mOriginalPos = transform().localPosition().xy();
+  SetAmountScale({START_SCALE, START_SCALE});
+}
+
+void MoneyTipController::FixedUpdate() {
+  if (mRemoving) return;
+  const engine::Vec3 at = transform().localPosition();
+  if (at.y > mOriginalPos.y + RISE) {
+    mRemoving = true;
+    scene().Destroy(gameObject(), REMOVE_DELAY);
+    return;
+  }
+  transform().SetLocalPosition({at.x, at.y + engine::Time::fixedDeltaTime * RISE_SPEED, 0});
+  const engine::Vec2 scale = GetAmountScale();
+  SetAmountScale({scale.x + SCALE_STEP, scale.y + SCALE_STEP});
+}
+
+void MoneyTipController::SetAmount(float amount, const std::string& pre) {
+  if (auto* label = Label()) label->text = AMOUNT_PREFIX + pre + FloatText(amount);
+}
+
+void MoneyTipController::SetAmountColor(engine::Color color) {
+  if (auto* label = Label()) label->color = color;
+}
+
+void MoneyTipController::SetAmountSize(int size) {
+  if (auto* label = Label()) label->fontSize = size;
+}
+
+int MoneyTipController::GetAmountSize() const {
+  auto* label = Label();
+  return label ? label->fontSize : 0;
+}
+
+void MoneyTipController::SetAmountScale(engine::Vec2 scale) {
+  if (auto* label = Label()) label->transform().SetLocalScale({scale.x, scale.y, 0});
+}
+
+engine::Vec2 MoneyTipController::GetAmountScale() const {
+  auto* label = Label();
+  return label ? label->transform().localScale().xy() : engine::Vec2{};
+}
+
+std::string MoneyTipController::GetAmountText() const {
+  auto* label = Label();
+  return label ? label->text : std::string();
+}

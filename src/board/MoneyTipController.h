@@ -1,0 +1,40 @@
+#pragma once
+// The floating amount tip: rises 80 units from where it appeared while its label grows, then
+// disappears half a second later.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Text;
+}
+
+class MoneyTipController : public engine::Component {
+ public:
+  static constexpr const char* LABEL_NAME = "Amount";
+  static constexpr const char* AMOUNT_PREFIX = "+";
+  static constexpr float RISE = 80;
+  static constexpr float RISE_SPEED = 120;  // units per second
+  static constexpr float START_SCALE = 0.7f;
+  static constexpr float SCALE_STEP = 0.01f;
+  static constexpr float REMOVE_DELAY = 0.5f;
+
+  engine::Vec2 mOriginalPos;
+  bool mRemoving = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  void SetAmount(float amount, const std::string& pre);
+  void SetAmountColor(engine::Color color);
+  void SetAmountSize(int size);
+  int GetAmountSize() const;
+  void SetAmountScale(engine::Vec2 scale);
+  engine::Vec2 GetAmountScale() const;
+  // The label's text as shown.
+  std::string GetAmountText() const;
+
+ private:
+  engine::Text* Label() const;
+};

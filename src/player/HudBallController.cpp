@@ -1,0 +1,23 @@
+#include "player/HudBallController.h"
+
+#include "board/FloatText.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelName.h"
+
+void HudBallController::Start() {
+  if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
+  updateBall();
+  if (auto* child = gameObject().Find(AD_TIP_BUTTON_NAME))
+    if (auto* button = child->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnAdTip(); });
+}
+
+void HudBallController::updateBall() {
+  auto* player = PlayerManager::Instance();
+  if (amount && player) amount->text = FloatText(static_cast<float>(player->GetPlayerBall()));
+}
+
+void HudBallController::OnAdTip() { UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_AD_TIP); }

@@ -1,0 +1,24 @@
+#include "player/HudCoinController.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerManager.h"
+
+void HudCoinController::Start() {
+  if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
+  updateCoin();
+}
+
+std::string HudCoinController::CoinText(float coin) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(coin));
+  return buf;
+}
+
+void HudCoinController::updateCoin() {
+  auto* player = PlayerManager::Instance();
+  if (amount && player) amount->text = CoinText(player->GetPlayerCoin());
+}

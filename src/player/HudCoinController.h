@@ -1,0 +1,24 @@
+#pragma once
+// The cash counter at the top of the board.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class HudCoinController : public engine::Component {
+ public:
+  static constexpr const char* LABEL_NAME = "Amount";
+
+  engine::Text* amount = nullptr;
+  engine::Ref<engine::Button> mRedeemBtn;
+
+  void Start() override;
+  void updateCoin();
+  // The cash balance with two decimals ("12.35").
+  static std::string CoinText(float coin);
+};

@@ -1,0 +1,154 @@
+#include "scene/BoardScene.h"
+
+#include <string>
+
+#include "board/DebugController.h"
+#include "board/EffectControllers.h"
+#include "board/FloorController.h"
+#include "board/GameCanvasController.h"
+#include "board/GameSceneController.h"
+#include "board/ObstacleController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/HudBallController.h"
+#include "player/HudCoinController.h"
+#include "player/HudFruitsController.h"
+#include "player/HudTokenController.h"
+#include "scene/BoardTemplates.h"
+#include "scene/UiBuilders.h"
+
+namespace scene {
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using Canvas = GameCanvasController;
+using L = BoardLayout;
+
+constexpr const char* kWallSound = "audio/WallEffect";
+const engine::Color kGold = engine::Color::Hex(0xFFD24A);
+
+GameObject& Marker(GameObject& board, const char* name, Vec2 position) {
+  return MakeRect(board, name, {0, 0}, position);
+}
+
+void Wall(GameObject& board, const char* name, Vec2 position, Vec2 size) {
+  GameObject& wall = Marker(board, name, position);
+  wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+  wall.AddComponent<engine::AudioSource>().SetClip(engine::AudioClip::Load(kWallSound));
+  wall.AddComponent<WallController>();
+}
+
+void Floor(GameObject& board) {
+  GameObject& floor = Marker(board, "Floor", {0, L::FLOOR_Y});
+  auto& zone = floor.AddComponent<engine::BoxCollider2D>();
+  zone.SetSize({L::HALF_WIDTH * 3, L::WALL_THICKNESS});
+  zone.SetIsTrigger(true);
+  floor.AddComponent<FloorController>();
+}
+
+// A counter plate with its icon at the left end and its number to the right.
+GameObject& HudPlate(GameObject& board, const char* name, const char* icon, float x) {
+  engine::Image& plate = MakeImage(board, name, "common/hud_bg", {x, L::HUD_Y});
+  GameObject& hud = plate.gameObject();
+  MakeImage(hud, Canvas::HUD_ICON_NAME, icon, {-84, 3}, {60, 60}).raycastTarget = false;
+  MakeText(hud, HudCoinController::LABEL_NAME, "", 38, {150, 56}, {22, 3});
+  return hud;
+}
+
+void Hud(GameObject& board) {
+  GameObject& balls = HudPlate(board, Canvas::HUD_BALL_NAME, "common/icon_ball", -390);
+  MakeImage(balls, HudBallController::AD_TIP_BUTTON_NAME, "ui_ad/icon_video", {96, 3}, {44, 44})
+      .gameObject()
+      .AddComponent<engine::Button>();
+  balls.AddComponent<HudBallController>();
+
+  HudPlate(board, Canvas::HUD_COIN_NAME, "common/icon_coin", -130).AddComponent<HudCoinController>();
+  HudPlate(board, Canvas::HUD_TOKEN_NAME, "common/icon_token", 130).AddComponent<HudTokenController>();
+
+  GameObject& fruits = HudPlate(board, Canvas::HUD_FRUITS_NAME, "common/icon_fruit", 390);
+  MakeColorRect(fruits, HudFruitsController::FRUIT_BUTTON_NAME, engine::Color::Clear(), {240, 72})
+      .gameObject()
+      .AddComponent<engine::Button>();
+  fruits.AddComponent<HudFruitsController>();
+}
+
+engine::AnimationTrack Track(engine::AnimatedProperty property, const char* path,
+                             std::vector<engine::Keyframe> keys) {
+  engine::AnimationTrack track;
+  track.property = property;
+  track.path = path;
+  track.keys = std::move(keys);
+  return track;
+}
+
+// The large coin with the amount below it; shown while the play flag is on.
+void CoinGainAnimation(GameObject& board) {
+  GameObject& ani = MakeRect(board, Canvas::GET_COIN_ANI_NAME, {400, 400}, {0, 60});
+  engine::Image& coin = MakeImage(ani, "Icon", "common/icon_coin", {0, 40}, {160, 160});
+  coin.raycastTarget = false;
+  coin.color = engine::Color::Clear();
+  MakeText(ani, GetCoinAniController::AMOUNT_LABEL_NAME, "", 84, {600, 100}, {0, -90},
+           engine::TextAnchor::MiddleCenter, engine::Color::Clear());
+
+  using engine::AnimatedProperty;
+  const engine::Color g = kGold;
+  auto show = std::make_shared<engine::AnimationClip>();
+  show->name = GetCoinAniController::CLIP_NAME;
+  show->length = 1.6f;
+  show->tracks = {
+      Track(AnimatedProperty::Scale, "Icon", {{0, 0.1f, 0.1f, 1}, {0.25f, 1.3f, 1.3f, 1}, {0.4f, 1, 1, 1}}),
+      Track(AnimatedProperty::Rotation, "Icon", {{0, -20}, {0.4f, 0}}),
+      Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 1}, {1.25f, 1, 1, 1, 1}, {1.6f, 1, 1, 1, 0}}),
+      Track(AnimatedProperty::Position, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, 0, -130, 0}, {0.35f, 0, -90, 0}}),
+      Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME,
+            {{0, g.r, g.g, g.b, 0}, {0.2f, g.r, g.g, g.b, 1}, {1.25f, g.r, g.g, g.b, 1}, {1.6f, g.r, g.g, g.b, 0}}),
+  };
+  auto hidden = std::make_shared<engine::AnimationClip>();
+  hidden->name = "get_coin_hidden";
+  hidden->length = 0.1f;
+  hidden->tracks = {Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 0}}),
+                    Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, g.r, g.g, g.b, 0}})};
+
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->animationClips = {show, hidden};
+  controller->states = {{"idle", hidden->name, 1}, {"show", show->name, 1}};
+  controller->defaultState = "idle";
+  controller->parameters[Canvas::PLAY_PARAMETER] = false;
+  controller->transitions = {{"idle", "show", Canvas::PLAY_PARAMETER, true},
+                             {"show", "idle", Canvas::PLAY_PARAMETER, false}};
+  ani.AddComponent<engine::Animator>().runtimeAnimatorController = controller;
+  ani.AddComponent<GetCoinAniController>();
+}
+}  // namespace
+
+void BuildBoard(engine::Scene& s, GameObject& board) {
+  RegisterBoardTemplates();
+  // Children in drawing order; balls are put at place 10, over the bricks and under the effects.
+  Marker(board, Canvas::TOP_OBJ_NAME, {0, L::RELEASE_Y});
+  Wall(board, "WallLeft", {-L::HALF_WIDTH - L::WALL_THICKNESS / 2, 0}, {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
+  Wall(board, "WallRight", {L::HALF_WIDTH + L::WALL_THICKNESS / 2, 0}, {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
+  Wall(board, "WallTop", {0, L::HALF_HEIGHT + L::WALL_THICKNESS / 2}, {L::HALF_WIDTH * 3, L::WALL_THICKNESS});
+  Floor(board);
+  Marker(board, Canvas::ITEM_PARENT_NAME, {0, 0});
+  Hud(board);
+  MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 30, {160, 40}, {-390, L::HUD_Y - 62});
+  MakeImage(board, Canvas::MENU_BUTTON_NAME, "common/btn_menu", {-480, L::HUD_Y - 130})
+      .gameObject()
+      .AddComponent<engine::Button>();
+  Marker(board, Canvas::ANIMATION_PARENT_NAME, {0, 0});
+  CoinGainAnimation(board);
+  board.AddComponent<GameCanvasController>();
+
+  GameObject& input = s.CreateGameObject(GameSceneController::OBJECT_NAME);
+  input.AddComponent<GameSceneController>();
+  input.AddComponent<DebugController>();
+}
+
+}  // namespace scene

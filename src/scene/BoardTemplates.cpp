@@ -1,0 +1,237 @@
+#include "scene/BoardTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "board/BallController.h"
+#include "board/EffectControllers.h"
+#include "board/GameCanvasController.h"
+#include "board/MoneyController.h"
+#include "board/MoneyTipController.h"
+#include "board/ObstacleController.h"
+#include "common/ThemeManager.h"
+#include "engine/assets/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scene {
+namespace {
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+using Canvas = GameCanvasController;
+using Tune = BoardTuning;
+
+// Effects are shown at local scale 100: their sprites count 100 pixels per unit.
+constexpr float kEffectPixelsPerUnit = 100;
+
+engine::SpritePtr Themed(const std::string& path) {
+  auto* theme = ThemeManager::Instance();
+  return theme ? theme->loadImagePath(path) : nullptr;
+}
+
+engine::SpritePtr EffectSprite(const std::string& path) {
+  auto base = Themed(path);
+  if (!base) return nullptr;
+  auto scaled = std::make_shared<engine::Sprite>(*base);
+  scaled->pixelsPerUnit = kEffectPixelsPerUnit;
+  return scaled;
+}
+
+// A board item drawn by a UI image that never takes touches.
+GameObject& ItemObject(Scene& s, GameObject* parent, const char* name, const char* sprite) {
+  GameObject& go = s.CreateGameObject(name, parent);
+  go.AddComponent<engine::RectTransform>();
+  auto& image = go.AddComponent<engine::Image>();
+  image.sprite = Themed(sprite);
+  image.raycastTarget = false;
+  image.SetNativeSize();
+  return go;
+}
+
+GameObject& Brick(Scene& s, GameObject* parent, const char* name, const char* sprite, int type) {
+  GameObject& go = ItemObject(s, parent, name, sprite);
+  go.AddComponent<engine::BoxCollider2D>().SetSize({Tune::BRICK_BODY_WIDTH, Tune::BRICK_BODY_HEIGHT});
+  auto& money = go.AddComponent<MoneyController>();
+  money.HP_MAX = Tune::BRICK_HP_MAX;
+  money.type = type;
+  return go;
+}
+
+GameObject& Obstacle(Scene& s, GameObject* parent) {
+  GameObject& go = ItemObject(s, parent, "Obstacle", "obstacle");
+  go.AddComponent<engine::CircleCollider2D>().SetRadius(Tune::OBSTACLE_RADIUS);
+  go.AddComponent<ObstacleController>();
+  return go;
+}
+
+GameObject& Ball(Scene& s, GameObject* parent, const char* sprite,
+                 const std::shared_ptr<engine::PhysicsMaterial2D>& material) {
+  GameObject& go = ItemObject(s, parent, Canvas::BALL_NAME, sprite);
+  go.SetTag(Canvas::BALL_NAME);
+  go.AddComponent<engine::CircleCollider2D>().SetRadius(Tune::BALL_RADIUS);
+  auto& body = go.AddComponent<engine::Rigidbody2D>();
+  body.SetMass(Tune::BALL_MASS);
+  body.SetSharedMaterial(material);
+  body.SetBullet(true);
+  go.AddComponent<BallController>();
+  return go;
+}
+
+GameObject& MoneyTip(Scene& s, GameObject* parent, const char* icon) {
+  GameObject& go = s.CreateGameObject(Canvas::MONEY_TIP_NAME, parent);
+  go.AddComponent<engine::RectTransform>().SetCentered({200, 60});
+  auto& label = s.CreateGameObject(MoneyTipController::LABEL_NAME, &go);
+  label.AddComponent<engine::RectTransform>().SetCentered({180, 56}, {18, 0});
+  auto& text = label.AddComponent<engine::Text>();
+  text.fontSize = 40;
+  text.alignment = engine::TextAnchor::MiddleLeft;
+  GameObject& mark = ItemObject(s, &label, "Icon", icon);
+  mark.GetComponent<engine::RectTransform>()->SetCentered({40, 40}, {-112, 0});
+  go.AddComponent<MoneyTipController>();
+  return go;
+}
+
+GameObject& SpriteChild(Scene& s, GameObject& parent, const char* name, engine::SpritePtr sprite, int order) {
+  GameObject& go = s.CreateGameObject(name, &parent);
+  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = std::move(sprite);
+  renderer.sortingOrder = order;
+  return go;
+}
+
+engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path, std::vector<engine::Keyframe> keys) {
+  engine::AnimationTrack track;
+  track.property = property;
+  track.path = std::move(path);
+  track.keys = std::move(keys);
+  return track;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length, std::vector<engine::AnimationTrack> tracks) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = std::move(name);
+  clip->length = length;
+  clip->tracks = std::move(tracks);
+  return clip;
+}
+
+// An idle state that shows nothing and a state that plays `clip` while the play flag is on.
+std::shared_ptr<engine::AnimatorController> FlagController(std::shared_ptr<engine::AnimationClip> clip,
+                                                           std::shared_ptr<engine::AnimationClip> idleClip) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states = {{"idle", idleClip ? idleClip->name : "", 1}, {"play", clip->name, 1}};
+  controller->animationClips = {clip};
+  if (idleClip) controller->animationClips.push_back(idleClip);
+  controller->defaultState = "idle";
+  controller->parameters[Canvas::PLAY_PARAMETER] = false;
+  controller->transitions = {{"idle", "play", Canvas::PLAY_PARAMETER, true}, {"play", "idle", Canvas::PLAY_PARAMETER, false}};
+  return controller;
+}
+
+// A controller that plays one clip once from the start.
+std::shared_ptr<engine::AnimatorController> OneShotController(std::shared_ptr<engine::AnimationClip> clip) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states = {{"play", clip->name, 1}};
+  controller->animationClips = {clip};
+  controller->defaultState = "play";
+  return controller;
+}
+
+using engine::AnimatedProperty;
+
+GameObject& AppearEffect(Scene& s, GameObject* parent) {
+  GameObject& go = s.CreateGameObject(Canvas::APPEAR_EFFECT_NAME, parent);
+  auto& sparkle = SpriteChild(s, go, "Sparkle", EffectSprite("appear_effect"), kEffectOrder);
+  sparkle.GetComponent<engine::SpriteRenderer>()->color = engine::Color::Clear();
+  auto clip = Clip(Canvas::APPEAR_CLIP, 0.45f,
+                   {Track(AnimatedProperty::Scale, "Sparkle", {{0, 0.2f, 0.2f, 1}, {0.3f, 1.1f, 1.1f, 1}, {0.45f, 1.2f, 1.2f, 1}}),
+                    Track(AnimatedProperty::Color, "Sparkle", {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
+  go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip, nullptr);
+  return go;
+}
+
+GameObject& Ripple(Scene& s, GameObject* parent) {
+  GameObject& go = s.CreateGameObject(Canvas::RIPPLE_NAME, parent);
+  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = EffectSprite("ripple");
+  renderer.sortingOrder = kEffectOrder;
+  go.AddComponent<RippleController>();
+  return go;
+}
+
+GameObject& WordEffect(Scene& s, GameObject* parent) {
+  GameObject& go = s.CreateGameObject(Canvas::WORD_EFFECT_NAME, parent);
+  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = Themed("common/word_coin");
+  renderer.sortingOrder = kWordOrder;
+  renderer.color = engine::Color::Clear();
+  go.AddComponent<WordEffectController>();
+  auto clip = Clip("word", 1.4f,
+                   {Track(AnimatedProperty::Color, "",
+                          {{0, 1, 1, 1, 0}, {0.15f, 1, 1, 1, 1}, {1.0f, 1, 1, 1, 1}, {1.33f, 1, 1, 1, 0}}),
+                    Track(AnimatedProperty::Rotation, "", {{0, -4}, {0.2f, 3}, {0.4f, 0}})});
+  go.AddComponent<engine::Animator>().runtimeAnimatorController = OneShotController(clip);
+  return go;
+}
+
+GameObject& BombEffect(Scene& s, GameObject* parent) {
+  GameObject& go = s.CreateGameObject(Canvas::BOMB_EFFECT_NAME, parent);
+  auto& flash = SpriteChild(s, go, "Flash", Themed("appear_effect"), kWordOrder);
+  flash.GetComponent<engine::SpriteRenderer>()->color = engine::Color::Clear();
+  auto& ring = SpriteChild(s, go, "Ring", Themed("ripple"), kWordOrder);
+  ring.GetComponent<engine::SpriteRenderer>()->color = engine::Color::Clear();
+  const engine::Color orange = engine::Color::Hex(0xFFB040);
+  auto clip = Clip("bomb", 1.5f,
+                   {Track(AnimatedProperty::Scale, "Flash", {{0, 0.3f, 0.3f, 1}, {0.5f, 2.5f, 2.5f, 1}, {0.7f, 7, 7, 1}}),
+                    Track(AnimatedProperty::Color, "Flash",
+                          {{0, orange.r, orange.g, orange.b, 0.9f}, {0.5f, 1, 1, 1, 1}, {1.2f, 1, 1, 1, 0}}),
+                    Track(AnimatedProperty::Scale, "Ring", {{0.45f, 1, 1, 1}, {1.1f, 14, 14, 1}}),
+                    Track(AnimatedProperty::Color, "Ring", {{0.45f, 1, 1, 1, 0}, {0.5f, 1, 1, 1, 1}, {1.1f, 1, 1, 1, 0}})});
+  go.AddComponent<engine::Animator>().runtimeAnimatorController = OneShotController(clip);
+  return go;
+}
+
+void Register(const char* path, GameObject& (*make)(Scene&, GameObject*)) {
+  engine::Prefabs::Register(path, [make](Scene& s, GameObject* parent) -> GameObject& { return make(s, parent); });
+}
+}  // namespace
+
+const std::shared_ptr<engine::PhysicsMaterial2D>& NormalBallMaterial() {
+  static const auto material = engine::PhysicsMaterial2D::Create(Tune::NORMAL_BOUNCINESS, Tune::BALL_FRICTION);
+  return material;
+}
+
+const std::shared_ptr<engine::PhysicsMaterial2D>& BouncyBallMaterial() {
+  static const auto material = engine::PhysicsMaterial2D::Create(Tune::BOUNCY_BOUNCINESS, Tune::BALL_FRICTION);
+  return material;
+}
+
+void RegisterBoardTemplates() {
+  Register(Canvas::COIN_BRICK_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return Brick(s, p, "CoinBrick", "brick_coin", Canvas::COIN_TAG); });
+  Register(Canvas::TOKEN_BRICK_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return Brick(s, p, "TokenBrick", "brick_token", Canvas::TOKEN_TAG); });
+  Register(Canvas::OBSTACLE_TEMPLATE, Obstacle);
+  Register(Canvas::NORMAL_BALL_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return Ball(s, p, "ball_normal", NormalBallMaterial()); });
+  Register(Canvas::BOUNCY_BALL_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return Ball(s, p, "ball_bouncy", BouncyBallMaterial()); });
+  Register(Canvas::MONEY_TIP_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return MoneyTip(s, p, "common/icon_token"); });
+  Register(Canvas::COIN_MONEY_TIP_TEMPLATE,
+           [](Scene& s, GameObject* p) -> GameObject& { return MoneyTip(s, p, "common/icon_coin"); });
+  Register(Canvas::APPEAR_EFFECT_TEMPLATE, AppearEffect);
+  Register(Canvas::RIPPLE_TEMPLATE, Ripple);
+  Register(Canvas::WORD_EFFECT_TEMPLATE, WordEffect);
+  Register(Canvas::BOMB_EFFECT_TEMPLATE, BombEffect);
+}
+
+}  // namespace scene

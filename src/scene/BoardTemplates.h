@@ -1,0 +1,34 @@
+#pragma once
+// The board's object templates (bricks, obstacle, balls, amount tips, ripple, floating word,
+// appear and bomb effects), registered with engine::Prefabs under the board's template paths.
+#include <memory>
+
+namespace engine {
+class PhysicsMaterial2D;
+}
+
+namespace scene {
+
+struct BoardTuning {
+  static constexpr float BRICK_HP_MAX = 3;
+  static constexpr float BALL_RADIUS = 22;
+  static constexpr float BALL_MASS = 1;
+  static constexpr float NORMAL_BOUNCINESS = 0.45f;
+  static constexpr float BOUNCY_BOUNCINESS = 0.8f;
+  static constexpr float BALL_FRICTION = 0.1f;
+  static constexpr float OBSTACLE_RADIUS = 28;
+  static constexpr float BRICK_BODY_WIDTH = 112;
+  static constexpr float BRICK_BODY_HEIGHT = 60;
+};
+
+// Drawing orders of the board's sprite effects: just above the board canvas (20).
+constexpr int kEffectOrder = 21;
+constexpr int kWordOrder = 24;
+
+void RegisterBoardTemplates();
+
+// The materials shared by every ball of each template.
+const std::shared_ptr<engine::PhysicsMaterial2D>& NormalBallMaterial();
+const std::shared_ptr<engine::PhysicsMaterial2D>& BouncyBallMaterial();
+
+}  // namespace scene
