@@ -84,18 +84,27 @@ TEST_F(PhysicsContacts, TriggerZoneMovedByCodeMeetsSleepingBall) {
 }
 
 TEST_F(PhysicsContacts, CallbacksGoOnlyToEnabledComponentsOfLiveObjects) {
-  Floor();
-  auto& ball = Ball({0, 25});
-  auto& disabled = ball.AddComponent<ContactLog>();
-  disabled.SetEnabled(false);
+  // Counts into the test, since the destroyed ball's components are freed at the end of the frame.
+  struct Count : engine::Component {
+    int* enters = nullptr;
+    void OnCollisionEnter2D(engine::Collision2D&) override { ++*enters; }
+  };
   struct DestroyOnTouch : engine::Component {
     void OnCollisionEnter2D(engine::Collision2D&) override { engine::Destroy(gameObject()); }
   };
+  Floor();
+  auto& ball = Ball({0, 25});
+  int disabledEnters = 0, beforeEnters = 0, afterEnters = 0;
+  ball.AddComponent<Count>().enters = &beforeEnters;
+  auto& disabled = ball.AddComponent<Count>();
+  disabled.enters = &disabledEnters;
+  disabled.SetEnabled(false);
   ball.AddComponent<DestroyOnTouch>();
-  auto& after = ball.AddComponent<ContactLog>();
+  ball.AddComponent<Count>().enters = &afterEnters;
   StepPhysics(3);
-  EXPECT_TRUE(disabled.enters.empty());
-  EXPECT_TRUE(after.enters.empty());  // the object died before this component's turn
+  EXPECT_EQ(beforeEnters, 1);
+  EXPECT_EQ(disabledEnters, 0);
+  EXPECT_EQ(afterEnters, 0);  // the object died before this component's turn
 }
 
 }  // namespace
