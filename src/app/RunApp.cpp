@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/PrintSave.h"
 #include "app/Window.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -63,9 +64,11 @@ int RunApp(const AppOptions& o) {
   else
     scene::BuildGameScene(scene);
 
-  // AUDIO: engine::Audio::Init(o.headless) / Shutdown() go here once src/engine/audio has them.
+  // Headless runs have no audio device; without one a window plays silently.
+  engine::Audio::Init(o.headless);
   const int rc = o.headless ? RunHeadless(scene, o) : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot, o.debug}, gStop);
   store.Flush();
+  engine::Audio::Shutdown();
   return rc;
 }
 

@@ -1,10 +1,24 @@
 #include "engine/audio/Audio.h"
 
+#include <dlfcn.h>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+// ALSA prints its own lines to stderr when there is no sound card; the one log line below says
+// it all. SDL loads the library itself later and gets the same, already quieted, instance.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    setHandler(IgnoreAlsaMessage);
+}
+
 struct State {
   std::unique_ptr<AudioBackend> backend;
   bool null = true;
@@ -31,6 +45,7 @@ bool Init(bool nullBackend) {
   Shutdown();
   State& s = Current();
   if (!nullBackend) {
+    QuietAlsa();
     std::string whyNot;
     s.backend = MakeMixerAudioBackend(++s.epoch, whyNot);
     if (s.backend) {
