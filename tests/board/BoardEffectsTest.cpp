@@ -1,0 +1,102 @@
+// Board effects, the ball refill countdown and the theme re-skin.
+#include "board/BoardFixture.h"
+#include "board/EffectControllers.h"
+#include "common/NotificationCenter.h"
+#include "common/ThemeManager.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125Steps) {
+  StartBoard();
+  board().playRipple({10, 20});
+  auto ripples = scene().FindObjectsOfType<RippleController>();
+  ASSERT_EQ(ripples.size(), 1u);
+  engine::Ref<RippleController> ripple(ripples[0]);
+  EXPECT_EQ(ripple->transform().localPosition().xy(), (engine::Vec2{10, 20}));
+  float largest = 0;
+  for (int step = 1; step < 125; ++step) {
+    StepPhysics(1);
+    ASSERT_TRUE(ripple) << step;
+    largest = std::max(largest, ripple->transform().localScale().x);
+  }
+  EXPECT_FLOAT_EQ(largest, 235);
+  StepPhysics(1);
+  EXPECT_FALSE(ripple);
+}
+
+TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
+  StartBoard();
+  board().PlayFloatWordEffect("common/word_token", {0, 100});
+  auto words = scene().FindObjectsOfType<WordEffectController>();
+  ASSERT_EQ(words.size(), 1u);
+  engine::Ref<WordEffectController> word(words[0]);
+  EXPECT_EQ(word->mRender->sprite->name, "word_token");
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(word->transform().localScale().x, 0.6f);
+  AdvanceSeconds(3);
+  EXPECT_FALSE(word);
+}
+
+TEST_F(BoardTest, CoinGainAnimationShowsTheLatestAmount) {
+  StartBoard();
+  engine::GameObject* ani = board().gameObject().FindDeep(Canvas::GET_COIN_ANI_NAME);
+  ASSERT_NE(ani, nullptr);
+  auto* label = ani->Find(GetCoinAniController::AMOUNT_LABEL_NAME)->GetComponent<engine::Text>();
+  auto* animator = ani->GetComponent<GetCoinAniController>()->animator;
+  board().PlayGetCoinAnimation(1.5f);
+  AdvanceSeconds(0.5);
+  board().PlayGetCoinAnimation(0.25f);
+  EXPECT_EQ(label->text, "+0.25");
+  EXPECT_TRUE(animator->GetBool(Canvas::PLAY_PARAMETER));
+  AdvanceSeconds(2.5);
+  EXPECT_FALSE(animator->GetBool(Canvas::PLAY_PARAMETER));
+}
+
+TEST_F(BoardTest, AppearEffectGoesAfterItsClip) {
+  StartBoard();
+  ClearBoard();
+  board().setItemsDataWithIndex(20, Canvas::TOKEN_TAG);
+  board().CreateReward(Canvas::TOKEN_TAG, board().GetCellPosition(20), 20, true);
+  engine::Ref<engine::GameObject> effect = board().gameObject().Find(Canvas::APPEAR_EFFECT_NAME);
+  ASSERT_TRUE(effect);
+  EXPECT_FLOAT_EQ(effect->transform().localScale().x, Canvas::EFFECT_SCALE);
+  AdvanceSeconds(1);
+  EXPECT_FALSE(effect);
+}
+
+TEST_F(BoardTest, CountdownLabelTextsAndHiding) {
+  EXPECT_EQ(Canvas::FormatCountdown(65), "01:05");
+  EXPECT_EQ(Canvas::FormatCountdown(600), "10:00");
+  EXPECT_EQ(Canvas::FormatCountdown(9), "00:09");
+  EXPECT_EQ(Canvas::FormatCountdown(300), "05:00");
+
+  StartBoard([](PlayerManager& pm) { pm.mPlayerData.mBall = 10; });
+  engine::GameObject* label = board().gameObject().FindDeep(Canvas::BALL_RECOVER_LABEL_NAME);
+  ASSERT_NE(label, nullptr);
+  pm().mTimerCount = 65;
+  board().OnUpdateBallRecover();
+  EXPECT_TRUE(label->activeSelf());
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "01:05");
+  pm().SetPlayerBall(pm().BALL_MAX);
+  board().OnUpdateBallRecover();
+  EXPECT_FALSE(label->activeSelf());
+  pm().SetPlayerBall(3);
+  pm().mTimerCount = -1;
+  board().OnUpdateBallRecover();
+  EXPECT_FALSE(label->activeSelf());
+}
+
+TEST_F(BoardTest, ThemeChangeReskinsItemsAndBalls) {
+  StartBoard();
+  engine::GameObject* ball = board().CreateBall({0, 0});
+  ThemeManager::Instance()->replaceTheme(ThemeManager::ALT_LIGHT_THEME);
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "DidChangedTheme");
+  auto inNightFolder = [](engine::GameObject* g) {
+    return g->GetComponent<engine::Image>()->sprite->path.generic_string().find("themes/night/") != std::string::npos;
+  };
+  EXPECT_TRUE(inNightFolder(ball));
+  for (engine::GameObject* item : Items()) EXPECT_TRUE(inNightFolder(item)) << item->name();
+  ThemeManager::Instance()->replaceTheme("");
+}

@@ -1,0 +1,129 @@
+// Brick hits: hit points and opacity, the pause after a hit, credits with the buff multiples,
+// amount tips, and hits delivered by real contacts.
+#include "board/BallController.h"
+#include "board/BoardFixture.h"
+#include "board/MoneyTipController.h"
+#include "engine/ui/Image.h"
+#include "scene/BoardTemplates.h"
+
+namespace {
+constexpr int kCoinCell = 20;
+constexpr int kTokenCell = 21;
+constexpr double kPause = 0.25;  // longer than the 0.2 s pause after a hit
+
+float Opacity(MoneyController& brick) { return brick.GetComponent<engine::Image>()->color.a; }
+}  // namespace
+
+class MoneyBrickTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    StartBoard();
+    ClearBoard();
+    Place(kCoinCell, Canvas::COIN_TAG);
+    Place(kTokenCell, Canvas::TOKEN_TAG);
+  }
+  std::vector<MoneyTipController*> Tips() { return scene().FindObjectsOfType<MoneyTipController>(); }
+};
+
+TEST_F(MoneyBrickTest, ThreeHitsFadeTheBrickAndTheThirdBreaksItAndFreesTheCell) {
+  MoneyController* brick = Brick(kCoinCell);
+  ASSERT_NE(brick, nullptr);
+  ASSERT_FLOAT_EQ(brick->HP_MAX, 3);
+  const float coins = pm().GetPlayerCoin();
+  brick->beHit(1);
+  EXPECT_FLOAT_EQ(Opacity(*brick), 2.f / 3);
+  AdvanceSeconds(kPause);
+  brick->beHit(1);
+  EXPECT_FLOAT_EQ(Opacity(*brick), 1.f / 3);
+  AdvanceSeconds(kPause);
+  engine::Ref<MoneyController> ref(brick);
+  brick->beHit(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Brick(kCoinCell), nullptr);
+  EXPECT_EQ(board().GetItemsDataWithIndex(kCoinCell), 0);
+  EXPECT_NEAR(pm().GetPlayerCoin(), coins + 3 * 0.05f, 1e-5);
+  ExpectGridInvariant();
+}
+
+TEST_F(MoneyBrickTest, HitsDuringThePauseAfterAHitAreIgnored) {
+  MoneyController* brick = Brick(kTokenCell);
+  const float tokens = pm().GetPlayerToken();
+  brick->beHit(1);
+  AdvanceSeconds(0.1);
+  brick->beHit(1);
+  EXPECT_FLOAT_EQ(brick->GetHp(), 2);
+  EXPECT_FLOAT_EQ(pm().GetPlayerToken(), tokens + 5);
+  AdvanceSeconds(0.15);  // 0.25 s after the first hit
+  brick->beHit(1);
+  EXPECT_FLOAT_EQ(brick->GetHp(), 1);
+  EXPECT_FLOAT_EQ(pm().GetPlayerToken(), tokens + 10);
+}
+
+TEST_F(MoneyBrickTest, CreditsFollowTheBuffMultiples) {
+  struct Case {
+    int cell;
+    int multiple;
+    float credit;
+  };
+  for (const Case& c : {Case{kCoinCell, 1, 0.05f}, Case{kCoinCell, 2, 0.1f}, Case{kTokenCell, 1, 5}, Case{kTokenCell, 2, 10}}) {
+    skills().mCoinUpBuffMultiple = skills().mTokenUpBuffMultiple = c.multiple;
+    const float coins = pm().GetPlayerCoin(), tokens = pm().GetPlayerToken();
+    Brick(c.cell)->SetHp(3);
+    Brick(c.cell)->beHit(1);
+    const float gained = c.cell == kCoinCell ? pm().GetPlayerCoin() - coins : pm().GetPlayerToken() - tokens;
+    EXPECT_NEAR(gained, c.credit, 1e-5) << c.cell << " x" << c.multiple;
+    AdvanceSeconds(kPause);
+  }
+}
+
+TEST_F(MoneyBrickTest, KillDealsTheWholeHitPointsAndSetHpRestoresOpacity) {
+  MoneyController* brick = Brick(kTokenCell);
+  brick->SetHp(2.7f);
+  brick->Kill();
+  EXPECT_NEAR(brick->GetHp(), 0.7f, 1e-5);
+  brick->Kill();  // in its pause: nothing
+  EXPECT_NEAR(brick->GetHp(), 0.7f, 1e-5);
+  brick->SetHp(brick->HP_MAX);
+  EXPECT_FLOAT_EQ(Opacity(*brick), 1);
+}
+
+TEST_F(MoneyBrickTest, AmountTipRisesGrowsAndGoes) {
+  const float before = pm().GetPlayerCoin();
+  Brick(kCoinCell)->beHit(1);
+  ASSERT_EQ(Tips().size(), 1u);
+  MoneyTipController* tip = Tips()[0];
+  EXPECT_EQ(tip->GetAmountText(), "+0.05");
+  EXPECT_EQ(tip->transform().localPosition().xy(), board().GetCellPosition(kCoinCell));
+  EXPECT_GT(pm().GetPlayerCoin(), before);
+  const engine::Vec2 start = board().GetCellPosition(kCoinCell);
+  StepPhysics(34);  // it notes its start in its first frame, then rises 2.4 units a step
+  EXPECT_EQ(tip->mOriginalPos, start);
+  EXPECT_FALSE(tip->mRemoving);
+  EXPECT_NEAR(tip->transform().localPosition().y, start.y + 34 * 2.4f, 1e-3);
+  EXPECT_NEAR(tip->GetAmountScale().x, 1.04f, 1e-4);
+  StepPhysics(1);
+  EXPECT_TRUE(tip->mRemoving);
+  engine::Ref<MoneyTipController> ref(tip);
+  AdvanceSeconds(0.45);
+  EXPECT_TRUE(ref);
+  AdvanceSeconds(0.1);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(MoneyBrickTest, BallFallingOnABrickHitsItThroughPhysics) {
+  MoneyController* brick = Brick(kCoinCell);
+  const float coins = pm().GetPlayerCoin();
+  board().CreateBall(board().GetCellPosition(kCoinCell));
+  AdvanceSeconds(1.5);
+  EXPECT_LT(brick->GetHp(), brick->HP_MAX);
+  EXPECT_GT(pm().GetPlayerCoin(), coins);
+}
+
+TEST_F(MoneyBrickTest, ObstacleOutlastsEveryBall) {
+  Place(28, Canvas::OBSTACLE_TAG);
+  for (int i = 0; i < 10; ++i) board().CreateBall(board().GetCellPosition(28));
+  AdvanceSeconds(4);
+  EXPECT_NE(Obstacle(28), nullptr);
+  EXPECT_EQ(board().GetItemsDataWithIndex(28), Canvas::OBSTACLE_TAG);
+}

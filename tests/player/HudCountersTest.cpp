@@ -1,0 +1,49 @@
+// The HUD counters show the player's values in their formats and refresh when the board asks.
+#include "board/BoardFixture.h"
+#include "engine/ui/Text.h"
+#include "player/HudBallController.h"
+#include "player/HudCoinController.h"
+#include "player/HudFruitsController.h"
+#include "player/HudTokenController.h"
+
+namespace {
+std::string Shown(GameCanvasController& board, const char* hud) {
+  return board.gameObject().FindDeep(hud)->Find(HudBallController::LABEL_NAME)->GetComponent<engine::Text>()->text;
+}
+}  // namespace
+
+TEST(HudFormats, TokensAreGroupedOnlyAboveOneThousand) {
+  struct Case {
+    float tokens;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{5, "5"}, Case{999.5f, "999.5"}, Case{1000, "1000"}, Case{1000.5f, "1,001"},
+                        Case{1234567, "1,234,567"}})
+    EXPECT_EQ(HudTokenController::TokenText(c.tokens), c.text) << c.tokens;
+  EXPECT_EQ(HudCoinController::CoinText(0), "0.00");
+  EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
+}
+
+TEST_F(BoardTest, HudCountersDrawAtStartAndRefreshOnRequest) {
+  StartBoard([](PlayerManager& pm) {
+    pm.mPlayerData.mBall = 60;
+    pm.mPlayerData.mCoin = 1.5f;
+    pm.mPlayerData.mToken = 1000;
+    pm.mPlayerData.mFruits = {{101, 3}, {205, 1}};
+  });
+  EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "60");
+  EXPECT_EQ(Shown(board(), Canvas::HUD_COIN_NAME), "1.50");
+  EXPECT_EQ(Shown(board(), Canvas::HUD_TOKEN_NAME), "1000");
+  EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("2") + HudFruitsController::FRUITS_SUFFIX);
+
+  pm().SetPlayerToken(1000.5f);
+  pm().AddPlayerFruit(101, 2);
+  board().UpdateToken();
+  board().UpdateFruits();
+  EXPECT_EQ(Shown(board(), Canvas::HUD_TOKEN_NAME), "1,001");
+  EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("2") + HudFruitsController::FRUITS_SUFFIX);
+
+  // A launch refreshes the ball counter.
+  Touch({540, 1200});
+  EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "59");
+}
