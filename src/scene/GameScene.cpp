@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
+#include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
 #include "ui/ScreenControllers.h"
@@ -21,6 +22,7 @@ void BuildGameScene(engine::Scene& s) {
   s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
   BuildDecorations(s);
   GameCanvases canvases = BuildCanvases(s);
+  BuildBoard(s, *canvases.board);
   BuildPanels(*canvases.ui);
   s.CreateGameObject("StartController").AddComponent<StartController>();
 }
