@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "common/SoundEffectManager.h"
 #include "common/ThemeManager.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -20,6 +21,7 @@ void BuildGameScene(engine::Scene& s) {
   // Managers, in creation order: the player manager comes before everything that reads it.
   s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
   s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
+  SoundEffectManager::Build(s);
   BuildDecorations(s);
   GameCanvases canvases = BuildCanvases(s);
   BuildBoard(s, *canvases.board);

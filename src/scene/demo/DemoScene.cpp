@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "common/SoundEffectManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,7 @@ engine::Text& BuildUi(engine::Scene& s) {
   engine::Ref<GameObject> buttonRef = &buttonObject;
   button.onClick.AddListener([captionRef, buttonRef, clicks = 0]() mutable {
     ++clicks;
+    if (SoundEffectManager* sounds = SoundEffectManager::Instance()) sounds->Play(SoundEffectManager::SOUND_COIN_EFFECT);
     if (captionRef) captionRef->text = engine::Cat("Clicks: ", clicks);
     if (!buttonRef) return;
     engine::KillTweens(*buttonRef, true);
@@ -130,6 +132,7 @@ void BuildDemoScene(engine::Scene& s) {
   engine::AwakeBatch batch(s);
   s.GetOrCreateSystem<engine::InputSystem>();
   s.GetOrCreateSystem<engine::EventSystem>();
+  SoundEffectManager::Build(s);
   auto& zone = s.CreateGameObject("catch").AddComponent<demo::CatchZone>();
   BuildBoard(s, zone);
   zone.counter = &BuildUi(s);
