@@ -14,6 +14,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SettingsSystem.h"
+#include "scene/AutoPlay.h"
 #include "scene/GameScene.h"
 #include "scene/demo/DemoScene.h"
 
@@ -63,6 +64,7 @@ int RunApp(const AppOptions& o) {
     scene::BuildDemoScene(scene);
   else
     scene::BuildGameScene(scene);
+  if (o.autoplay) scene.CreateGameObject("AutoPlay").AddComponent<scene::AutoPlay>(o.seed.value_or(1));
 
   // Headless runs have no audio device; without one a window plays silently.
   engine::Audio::Init(o.headless);
