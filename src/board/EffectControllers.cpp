@@ -4,17 +4,18 @@
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
 #include "common/GameTool.h"
-#include "common/ThemeManager.h"
+#include "board/ThemedSprite.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
+void RippleController::Awake() { mRenderer = GetComponent<engine::SpriteRenderer>(); }
+
 void RippleController::FixedUpdate() {
-  auto* renderer = GetComponent<engine::SpriteRenderer>();
-  if (!renderer) return;
-  const float alpha = renderer->color.a - FADE_STEP;
-  renderer->color = {1, 1, 1, alpha};
+  if (!mRenderer) return;
+  const float alpha = mRenderer->color.a - FADE_STEP;
+  mRenderer->color = {1, 1, 1, alpha};
   const engine::Vec3 scale = transform().localScale();
   if (scale.x <= GROW_LIMIT) transform().SetLocalScale({scale.x + GROW_STEP, scale.y + GROW_STEP, 0});
   if (alpha <= GONE_ALPHA) engine::Destroy(gameObject());
@@ -30,8 +31,7 @@ void WordEffectController::Update() {
 }
 
 void WordEffectController::SetWord(const std::string& path) {
-  auto* theme = ThemeManager::Instance();
-  if (mRender && theme) mRender->sprite = theme->loadImagePath(path);
+  if (mRender) mRender->sprite = ThemedSprite(path);
 }
 
 void WordEffectController::removeSelf() { engine::Destroy(gameObject()); }

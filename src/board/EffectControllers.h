@@ -18,7 +18,11 @@ class RippleController : public engine::Component {
   static constexpr float GROW_LIMIT = 230;
   static constexpr float GONE_ALPHA = 0.000001f;
 
+  void Awake() override;
   void FixedUpdate() override;
+
+ private:
+  engine::SpriteRenderer* mRenderer = nullptr;
 };
 
 // A word picture that plays its animation once and removes itself near the end.

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "board/MoneyController.h"
+#include "board/ThemedSprite.h"
 #include "common/NotificationCenter.h"
-#include "common/ThemeManager.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -130,8 +130,7 @@ void GameCanvasController::RemoveItemObject(int index, int value) {
 
 void GameCanvasController::ReskinImage(engine::GameObject& object) {
   auto* image = object.GetComponent<engine::Image>();
-  auto* theme = ThemeManager::Instance();
-  if (image && image->sprite && theme) image->sprite = theme->loadImagePath(image->sprite->name);
+  if (image && image->sprite) image->sprite = ThemedSprite(image->sprite->name);
 }
 
 engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int tag) {

@@ -25,8 +25,9 @@ T PickOne(const std::vector<T>& list) {
 void GameCanvasController::RecoverBrick() {
   auto* player = PlayerManager::Instance();
   if (!player) return;
+  // Most steps find the board full: count before building the lists.
+  if (GetItemCountWithTag(FREE_CELL) + GetItemCountWithTag(EDGE_CELL) < RECOVER_MIN_EMPTY) return;
   const std::vector<int> rewardCells = GetRewardEmptyItemIndexList();
-  if (static_cast<int>(rewardCells.size()) < RECOVER_MIN_EMPTY) return;
   const std::vector<int> freeCells = GetEmptyItemIndexList();
   const bool obstaclesBarred =
       GetItemCountWithTag(OBSTACLE_TAG) > RECOVER_MAX_OBSTACLES || freeCells.empty() || !mRecoverObstacles;

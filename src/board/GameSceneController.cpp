@@ -35,9 +35,10 @@ bool GameSceneController::CheckGuiRaycastObjects() {
 }
 
 void GameSceneController::Update() {
-  if (CheckGuiRaycastObjects()) return;
+  // The press test comes first because it is cheap: the user-interface raycast is only needed
+  // when there is a press to refuse.
   const bool pressed = engine::Input::GetMouseButtonDown(0) ||
                        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
-  if (!pressed) return;
+  if (!pressed || CheckGuiRaycastObjects()) return;
   if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(ScreenToBoard(PointerPosition()));
 }

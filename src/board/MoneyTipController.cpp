@@ -5,9 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
-engine::Text* MoneyTipController::Label() const {
-  auto* label = gameObject().Find(LABEL_NAME);
-  return label ? label->GetComponent<engine::Text>() : nullptr;
+void MoneyTipController::Awake() {
+  if (auto* label = gameObject().Find(LABEL_NAME)) mLabel = label->GetComponent<engine::Text>();
 }
 
 void MoneyTipController::Start() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Text;
@@ -23,6 +24,7 @@ class MoneyTipController : public engine::Component {
   engine::Vec2 mOriginalPos;
   bool mRemoving = false;
 
+  void Awake() override;
   void Start() override;
   void FixedUpdate() override;
 
@@ -36,5 +38,6 @@ class MoneyTipController : public engine::Component {
   std::string GetAmountText() const;
 
  private:
-  engine::Text* Label() const;
+  engine::Text* Label() const { return mLabel.get(); }
+  engine::Ref<engine::Text> mLabel;
 };

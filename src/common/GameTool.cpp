@@ -93,7 +93,14 @@ void GameTool::ShowTip(const std::string& tip, float delay) {
 }
 
 GameCanvasController* GameTool::GetGameCanvasController() {
-  return engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
+  // Every brick hit asks: the board found by name is remembered while it stays the current scene's
+  // active board canvas.
+  static engine::Ref<GameCanvasController> board;
+  if (board && &board->scene() == engine::Scene::Current() && board->gameObject().activeInHierarchy() &&
+      board->gameObject().name() == CanvasManager::GAME_CANVAS)
+    return board.get();
+  board = engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
+  return board.get();
 }
 
 GameSceneController* GameTool::GetGameSceneController() {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -130,6 +131,7 @@ void CoinGainAnimation(GameObject& board) {
 
 void BuildBoard(engine::Scene& s, GameObject& board) {
   RegisterBoardTemplates();
+  engine::PhysicsWorld::Of(s).IgnoreLayerCollision(BoardTuning::BALL_LAYER, BoardTuning::BALL_LAYER);
   // Children in drawing order; balls are put at place 10, over the bricks and under the effects.
   Marker(board, Canvas::TOP_OBJ_NAME, {0, L::RELEASE_Y});
   Wall(board, "WallLeft", {-L::HALF_WIDTH - L::WALL_THICKNESS / 2, 0}, {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});

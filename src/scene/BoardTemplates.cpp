@@ -1,5 +1,6 @@
 #include "scene/BoardTemplates.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,7 @@
 #include "board/MoneyController.h"
 #include "board/MoneyTipController.h"
 #include "board/ObstacleController.h"
-#include "common/ThemeManager.h"
+#include "board/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
@@ -29,20 +30,25 @@ using engine::Vec2;
 using Canvas = GameCanvasController;
 using Tune = BoardTuning;
 
-// Effects are shown at local scale 100: their sprites count 100 pixels per unit.
+// Effects are shown at local scale 100: their sprites count 100 pixels per unit, the ripple more,
+// so that at its largest it is about one brick wide.
 constexpr float kEffectPixelsPerUnit = 100;
+constexpr float kRipplePixelsPerUnit = 180;
 
-engine::SpritePtr Themed(const std::string& path) {
-  auto* theme = ThemeManager::Instance();
-  return theme ? theme->loadImagePath(path) : nullptr;
-}
+engine::SpritePtr Themed(const std::string& path) { return ThemedSprite(path); }
 
-engine::SpritePtr EffectSprite(const std::string& path) {
+// The themed sprite drawn at `pixelsPerUnit`; one copy per base sprite.
+engine::SpritePtr EffectSprite(const std::string& path, float pixelsPerUnit = kEffectPixelsPerUnit) {
+  static std::map<std::pair<const engine::Sprite*, float>, engine::SpritePtr> copies;
   auto base = Themed(path);
   if (!base) return nullptr;
-  auto scaled = std::make_shared<engine::Sprite>(*base);
-  scaled->pixelsPerUnit = kEffectPixelsPerUnit;
-  return scaled;
+  auto& copy = copies[{base.get(), pixelsPerUnit}];
+  if (!copy) {
+    auto scaled = std::make_shared<engine::Sprite>(*base);
+    scaled->pixelsPerUnit = pixelsPerUnit;
+    copy = scaled;
+  }
+  return copy;
 }
 
 // A board item drawn by a UI image that never takes touches.
@@ -58,7 +64,11 @@ GameObject& ItemObject(Scene& s, GameObject* parent, const char* name, const cha
 
 GameObject& Brick(Scene& s, GameObject* parent, const char* name, const char* sprite, int type) {
   GameObject& go = ItemObject(s, parent, name, sprite);
-  go.AddComponent<engine::BoxCollider2D>().SetSize({Tune::BRICK_BODY_WIDTH, Tune::BRICK_BODY_HEIGHT});
+  // The body's box, its top raised to a low ridge in the middle so that balls roll off instead of
+  // coming to rest on it.
+  const float w = Tune::BRICK_BODY_WIDTH / 2, h = Tune::BRICK_BODY_HEIGHT / 2;
+  go.AddComponent<engine::PolygonCollider2D>().SetPoints(
+      {{-w, -h}, {w, -h}, {w, h - Tune::BRICK_RIDGE}, {0, h}, {-w, h - Tune::BRICK_RIDGE}});
   auto& money = go.AddComponent<MoneyController>();
   money.HP_MAX = Tune::BRICK_HP_MAX;
   money.type = type;
@@ -76,25 +86,24 @@ GameObject& Ball(Scene& s, GameObject* parent, const char* sprite,
                  const std::shared_ptr<engine::PhysicsMaterial2D>& material) {
   GameObject& go = ItemObject(s, parent, Canvas::BALL_NAME, sprite);
   go.SetTag(Canvas::BALL_NAME);
+  go.SetLayer(Tune::BALL_LAYER);
   go.AddComponent<engine::CircleCollider2D>().SetRadius(Tune::BALL_RADIUS);
   auto& body = go.AddComponent<engine::Rigidbody2D>();
   body.SetMass(Tune::BALL_MASS);
   body.SetSharedMaterial(material);
-  body.SetBullet(true);
   go.AddComponent<BallController>();
   return go;
 }
 
+// The tip's icon is drawn by the tip object itself; its label sits to the right of it.
 GameObject& MoneyTip(Scene& s, GameObject* parent, const char* icon) {
-  GameObject& go = s.CreateGameObject(Canvas::MONEY_TIP_NAME, parent);
-  go.AddComponent<engine::RectTransform>().SetCentered({200, 60});
+  GameObject& go = ItemObject(s, parent, Canvas::MONEY_TIP_NAME, icon);
+  go.GetComponent<engine::RectTransform>()->SetCentered({40, 40});
   auto& label = s.CreateGameObject(MoneyTipController::LABEL_NAME, &go);
-  label.AddComponent<engine::RectTransform>().SetCentered({180, 56}, {18, 0});
+  label.AddComponent<engine::RectTransform>().SetCentered({160, 56}, {100, 0});
   auto& text = label.AddComponent<engine::Text>();
   text.fontSize = 40;
   text.alignment = engine::TextAnchor::MiddleLeft;
-  GameObject& mark = ItemObject(s, &label, "Icon", icon);
-  mark.GetComponent<engine::RectTransform>()->SetCentered({40, 40}, {-112, 0});
   go.AddComponent<MoneyTipController>();
   return go;
 }
@@ -147,13 +156,16 @@ std::shared_ptr<engine::AnimatorController> OneShotController(std::shared_ptr<en
 
 using engine::AnimatedProperty;
 
+// A sparkle that turns and fades; the board shows it at scale 100.
 GameObject& AppearEffect(Scene& s, GameObject* parent) {
   GameObject& go = s.CreateGameObject(Canvas::APPEAR_EFFECT_NAME, parent);
-  auto& sparkle = SpriteChild(s, go, "Sparkle", EffectSprite("appear_effect"), kEffectOrder);
-  sparkle.GetComponent<engine::SpriteRenderer>()->color = engine::Color::Clear();
+  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = EffectSprite("appear_effect");
+  renderer.sortingOrder = kEffectOrder;
+  renderer.color = engine::Color::Clear();
   auto clip = Clip(Canvas::APPEAR_CLIP, 0.45f,
-                   {Track(AnimatedProperty::Scale, "Sparkle", {{0, 0.2f, 0.2f, 1}, {0.3f, 1.1f, 1.1f, 1}, {0.45f, 1.2f, 1.2f, 1}}),
-                    Track(AnimatedProperty::Color, "Sparkle", {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
+                   {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
+                    Track(AnimatedProperty::Color, "", {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
   go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip, nullptr);
   return go;
 }
@@ -161,7 +173,7 @@ GameObject& AppearEffect(Scene& s, GameObject* parent) {
 GameObject& Ripple(Scene& s, GameObject* parent) {
   GameObject& go = s.CreateGameObject(Canvas::RIPPLE_NAME, parent);
   auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = EffectSprite("ripple");
+  renderer.sprite = EffectSprite("ripple", kRipplePixelsPerUnit);
   renderer.sortingOrder = kEffectOrder;
   go.AddComponent<RippleController>();
   return go;
