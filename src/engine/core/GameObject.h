@@ -79,6 +79,7 @@ class GameObject : public Object {
   bool mActiveSelf = true;
   bool mActiveInHierarchy = true;
   bool mDestroyed = false;
+  bool mHasDestroyedComponent = false;  // a component of it was destroyed on its own
   GameObject* mParent = nullptr;
   std::vector<GameObject*> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;

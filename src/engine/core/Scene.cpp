@@ -133,6 +133,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.mDestroyed) return;
   component.mDestroyed = true;
+  component.mGameObject->mHasDestroyedComponent = true;
   component.MarkDead();
   mHasDestroyed = true;
 }
@@ -293,7 +294,8 @@ void Scene::RemoveDestroyed() {
     if (g.mDestroyed) {
       for (SceneSystem* s : mSystems) s->OnObjectDestroyed(g);
       if (g.mParent && !g.mParent->mDestroyed) std::erase(g.mParent->mChildren, &g);
-    } else {
+    } else if (g.mHasDestroyedComponent) {
+      g.mHasDestroyedComponent = false;
       std::erase_if(g.mComponents, [](const std::unique_ptr<Component>& c) { return c->mDestroyed; });
     }
   }
