@@ -3,6 +3,7 @@
 #include "board/EffectControllers.h"
 #include "common/NotificationCenter.h"
 #include "common/ThemeManager.h"
+#include "engine/debug/DebugMenu.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -99,4 +100,16 @@ TEST_F(BoardTest, ThemeChangeReskinsItemsAndBalls) {
   EXPECT_TRUE(inNightFolder(ball));
   for (engine::GameObject* item : Items()) EXPECT_TRUE(inNightFolder(item)) << item->name();
   ThemeManager::Instance()->replaceTheme("");
+}
+
+TEST_F(BoardTest, DebugButtonsAreOfferedToTheDeveloperOverlay) {
+  StartBoard();
+  const int balls = pm().GetPlayerBall();
+  const float tokens = pm().GetPlayerToken();
+  ASSERT_TRUE(engine::DebugMenu::Run("Add 30 balls"));
+  ASSERT_TRUE(engine::DebugMenu::Run("Add 1000000 tokens"));
+  EXPECT_EQ(pm().GetPlayerBall(), balls + 30);
+  EXPECT_FLOAT_EQ(pm().GetPlayerToken(), tokens + 1000000);
+  ASSERT_TRUE(engine::DebugMenu::Run("Clear the player record"));
+  EXPECT_EQ(pm().GetPlayerToken(), 0);
 }

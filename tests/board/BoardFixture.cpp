@@ -1,13 +1,8 @@
 #include "board/BoardFixture.h"
 
 #include "board/BallController.h"
-#include "common/ThemeManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "scene/BoardScene.h"
-#include "scene/CanvasScene.h"
-#include "scene/PanelScene.h"
-#include "ui/ScreenControllers.h"
+#include "scene/GameScene.h"
+#include "ui/CanvasManager.h"
 
 void BoardTest::SetUp() {
   HeadlessTest::SetUp();
@@ -24,17 +19,10 @@ void BoardTest::StartBoard(const std::function<void(PlayerManager&)>& beforeStar
   engine::Scene& s = scene();
   {
     engine::AwakeBatch batch(s);
-    s.GetOrCreateSystem<engine::InputSystem>();
-    s.GetOrCreateSystem<engine::EventSystem>();
-    s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
-    s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
-    s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
-    scene::GameCanvases canvases = scene::BuildCanvases(s);
-    scene::BuildPanels(*canvases.ui);
-    s.CreateGameObject("StartController").AddComponent<StartController>();
-    scene::BuildBoard(s, *canvases.board);
-    mBoard = canvases.board->GetComponent<GameCanvasController>();
+    scene::BuildGameScene(s);
+    if (!s.FindObjectOfType<SkillManager>(true)) s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
   }
+  mBoard = s.FindIncludingInactive(CanvasManager::GAME_CANVAS)->GetComponent<GameCanvasController>();
   if (beforeStart) beforeStart(pm());
   StepFrames(1);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The game scene's board part in a headless scene: player and skill managers, canvases and panels,
-// the board with its templates. The board fills itself at the first frame.
+// The real game scene, headless, with a skill manager; the board fills itself at the first frame.
 #include <gtest/gtest.h>
 
 #include <functional>
