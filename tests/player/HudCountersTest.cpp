@@ -5,6 +5,8 @@
 #include "player/HudCoinController.h"
 #include "player/HudFruitsController.h"
 #include "player/HudTokenController.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelName.h"
 
 namespace {
 std::string Shown(GameCanvasController& board, const char* hud) {
@@ -46,4 +48,23 @@ TEST_F(BoardTest, HudCountersDrawAtStartAndRefreshOnRequest) {
   // A launch refreshes the ball counter.
   Touch({540, 1200});
   EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "59");
+}
+
+TEST_F(BoardTest, HudIconPositionsAndButtons) {
+  StartBoard();
+  // Icons sit over the left end of each plate (84 units left of its centre, 3 up).
+  EXPECT_EQ(board().GetHudBallPos(), (engine::Vec3{-390 - 84, 903, 0}));
+  EXPECT_EQ(board().GetHudCoinPos(), (engine::Vec3{-130 - 84, 903, 0}));
+  EXPECT_EQ(board().GetHudTokenPos(), (engine::Vec3{130 - 84, 903, 0}));
+  EXPECT_EQ(board().GetHudFruitPos(), (engine::Vec3{390 - 84, 903, 0}));
+
+  auto shown = [this](const char* panel) { return scene().FindIncludingInactive(panel)->activeInHierarchy(); };
+  const int balls = pm().GetPlayerBall();
+  Touch({540 - 294, 960 + 903});  // the ball counter's button
+  EXPECT_TRUE(shown(UIPanelName::UI_PANEL_AD_TIP));
+  EXPECT_EQ(pm().GetPlayerBall(), balls);
+  UIManager::Instance()->HideUI(UIPanelName::UI_PANEL_AD_TIP);
+  Touch({540 + 390, 960 + 900});  // the fruit counter
+  EXPECT_TRUE(shown(UIPanelName::UI_PANEL_FRUITS));
+  EXPECT_EQ(engine::Time::timeScale, 0);  // opened from the board, the fruit panel pauses
 }
