@@ -4,6 +4,7 @@
 #include "board/BallController.h"
 #include "board/BoardFixture.h"
 #include "board/GameSceneController.h"
+#include "common/GameTool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "scene/BoardScene.h"
@@ -25,6 +26,8 @@ TEST_F(BoardTest, TouchMapsToTheBoardByScreenHeight) {
     float boardX;
   };
   StartBoard();
+  EXPECT_EQ(GameTool::GetGameCanvasController(), &board());
+  ASSERT_NE(GameTool::GetGameSceneController(), nullptr);
   for (const Case& c : {Case{1080, 1920, {540, 960}, 0}, Case{1080, 1920, {1080, 960}, 540},
                         Case{720, 1280, {720, 640}, 540}, Case{1080, 2340, {0, 1170}, -540.f * 1920 / 2340}}) {
     engine::Input::SetScreenSize(c.width, c.height);
