@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
+#include "pots/SkillManager.h"
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
@@ -20,6 +21,7 @@ void BuildGameScene(engine::Scene& s) {
   s.GetOrCreateSystem<engine::EventSystem>();
   // Managers, in creation order: the player manager comes before everything that reads it.
   s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
+  s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
   s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
   SoundEffectManager::Build(s);
   BuildDecorations(s);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <string>
 #include <optional>
 #include <regex>
 
@@ -80,8 +81,14 @@ SpritePtr LoadSpriteFile(const std::filesystem::path& file) {
 }
 
 SpritePtr LoadSprite(std::string_view assetPath) {
+  // Remembered by asset path (misses too), so that re-skinning never waits on the disk.
+  static std::map<std::string, SpritePtr, std::less<>> byPath;
+  auto it = byPath.find(assetPath);
+  if (it != byPath.end()) return it->second;
   auto file = Assets::Find(assetPath, {".svg", ".png"});
-  return file ? LoadSpriteFile(*file) : nullptr;
+  SpritePtr s = file ? LoadSpriteFile(*file) : nullptr;
+  byPath.emplace(std::string(assetPath), s);
+  return s;
 }
 
 }  // namespace engine
