@@ -68,7 +68,11 @@ class Component : public Object {
   bool mEnabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
   bool mDestroyed = false;
   bool mDestroyDelivered = false;  // OnDisable/OnDestroy delivered
+  // Whether the concrete class has its own Update / FixedUpdate: the scene walks only those.
+  bool mHasUpdate = true;
+  bool mHasFixedUpdate = true;
 };
+
 
 }  // namespace engine
 

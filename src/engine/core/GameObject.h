@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackTraits.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -89,6 +90,8 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
+  owned->mHasUpdate = detail::OverridesUpdate<T>::value;
+  owned->mHasFixedUpdate = detail::OverridesFixedUpdate<T>::value;
   AttachComponent(std::move(owned));
   return ref;
 }

@@ -48,6 +48,8 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component& c) {
   mComponents.push_back(&c);
+  if (c.mHasUpdate) mUpdaters.push_back(&c);
+  if (c.mHasFixedUpdate) mFixedUpdaters.push_back(&c);
   if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
 }
 
@@ -124,8 +126,10 @@ void Scene::MarkDestroyed(GameObject& object) {
   object.mDestroyed = true;
   object.MarkDead();
   for (auto& c : object.mComponents) {
+    if (c->mDestroyed) continue;
     c->mDestroyed = true;
     c->MarkDead();
+    mDestroyedComponents.push_back(c.get());
   }
   for (GameObject* child : object.mChildren) MarkDestroyed(*child);
 }
@@ -135,6 +139,7 @@ void Scene::Destroy(Component& component) {
   component.mDestroyed = true;
   component.mGameObject->mHasDestroyedComponent = true;
   component.MarkDead();
+  mDestroyedComponents.push_back(&component);
   mHasDestroyed = true;
 }
 
@@ -173,9 +178,9 @@ void Scene::Frame(float unscaledDelta) {
   }
   if (steps == kMaxFixedStepsPerFrame) mFixedAccumulator = std::min<double>(mFixedAccumulator, 0);
 
-  const size_t n = mComponents.size();
+  const size_t n = mUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = mComponents[i];
+    Component* c = mUpdaters[i];
     if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->Update();
   }
   RunRoutines();
@@ -202,9 +207,9 @@ void Scene::RunFixedStep() {
   Time::deltaTime = Time::fixedDeltaTime;
   Time::fixedTime += Time::fixedDeltaTime;
   ++Time::fixedStepCount;
-  const size_t n = mComponents.size();
+  const size_t n = mFixedUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = mComponents[i];
+    Component* c = mFixedUpdaters[i];
     if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->FixedUpdate();
   }
   for (SceneSystem* s : mSystems) s->PhysicsStep(*this, Time::fixedDeltaTime);
@@ -274,9 +279,10 @@ void Scene::RemoveDestroyed() {
   for (bool again = true; again;) {
     again = false;
     mHasDestroyed = false;
-    for (size_t i = 0; i < mComponents.size(); ++i) {
-      Component* c = mComponents[i];
-      if (!c->mDestroyed || c->mDestroyDelivered) continue;
+    // Index loop: the callbacks may destroy more, which lands at the end of the list.
+    for (size_t i = 0; i < mDestroyedComponents.size(); ++i) {
+      Component* c = mDestroyedComponents[i];
+      if (c->mDestroyDelivered) continue;
       c->mDestroyDelivered = true;
       if (c->mEnabledCalled) {
         c->mEnabledCalled = false;
@@ -286,7 +292,11 @@ void Scene::RemoveDestroyed() {
     }
     again = mHasDestroyed;
   }
-  std::erase_if(mComponents, [](Component* c) { return c->mDestroyed; });
+  mDestroyedComponents.clear();
+  auto dead = [](Component* c) { return c->mDestroyed; };
+  std::erase_if(mComponents, dead);
+  std::erase_if(mUpdaters, dead);
+  std::erase_if(mFixedUpdaters, dead);
   std::erase_if(mPendingStart, [](Component* c) { return c->mDestroyed; });
   std::erase_if(mPendingAwake, [](Component* c) { return c->mDestroyed; });
   for (auto& obj : mObjects) {

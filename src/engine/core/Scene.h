@@ -117,6 +117,9 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> mObjects;  // creation order
   std::vector<Component*> mComponents;                // creation order, live and pending removal
+  std::vector<Component*> mUpdaters;                  // those with their own Update, same order
+  std::vector<Component*> mFixedUpdaters;             // those with their own FixedUpdate
+  std::vector<Component*> mDestroyedComponents;       // marked, callbacks and removal due
   std::vector<Component*> mPendingStart;
   std::vector<Component*> mPendingAwake;
   std::vector<RoutineEntry> mRoutines;

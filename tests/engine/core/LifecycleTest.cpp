@@ -173,3 +173,29 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
 }
 
 }  // namespace
+
+namespace {
+// Update declared by a base class, or kept private, still runs for the derived component.
+struct TicksInBase : engine::Component {
+  int updates = 0, steps = 0;
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++steps; }
+};
+struct DerivedWithoutOwnUpdate : TicksInBase {};
+class PrivateUpdate : public engine::Component {
+ public:
+  int updates = 0;
+
+ private:
+  void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, InheritedAndPrivateCallbacksStillRun) {
+  auto& derived = scene().CreateGameObject("d").AddComponent<DerivedWithoutOwnUpdate>();
+  auto& hidden = scene().CreateGameObject("p").AddComponent<PrivateUpdate>();
+  AdvanceSeconds(0.5);
+  EXPECT_EQ(derived.updates, 30);
+  EXPECT_EQ(derived.steps, 25);
+  EXPECT_EQ(hidden.updates, 30);
+}
+}  // namespace
