@@ -1,6 +1,7 @@
 // Ball launch and the HUD icon positions that reward animations fly to.
 #include "board/BallController.h"
 #include "board/GameCanvasController.h"
+#include "pots/MovePotController.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,11 @@ engine::GameObject* GameCanvasController::CreateBall(engine::Vec2 pos) {
   ReskinImage(*ball);
   if (auto* controller = ball->GetComponent<BallController>()) controller->addForce();
   return ball;
+}
+
+void GameCanvasController::SetMovePotSpeed(float speed) {
+  if (engine::GameObject* pot = Child(MOVE_POT_NAME))
+    if (auto* mover = pot->GetComponent<MovePotController>()) mover->mSpeed = speed;
 }
 
 void GameCanvasController::StartMultiBall(int count) {

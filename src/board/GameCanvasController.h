@@ -67,6 +67,10 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr const char* WORD_EFFECT_NAME = "WordEffect";
   static constexpr const char* APPEAR_EFFECT_NAME = "AppearEffect";
   static constexpr const char* BOMB_EFFECT_NAME = "BombEffect";
+  static constexpr const char* SLOTS_REWARD_NAME = "SlotsRewardAni";
+  // Where the prize image starts: the slot machine's window.
+  static constexpr engine::Vec2 SLOTS_REWARD_START{0, 753};
+  static constexpr float SLOTS_REWARD_TIME = 0.8f;
 
   // Template paths.
   static constexpr const char* OBSTACLE_TEMPLATE = "Prefabs/Obstacle";
@@ -80,6 +84,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr const char* RIPPLE_TEMPLATE = "Prefabs/Ripple";
   static constexpr const char* WORD_EFFECT_TEMPLATE = "Prefabs/WordEffect";
   static constexpr const char* BOMB_EFFECT_TEMPLATE = "Prefabs/BombEffect";
+  static constexpr const char* SLOTS_REWARD_TEMPLATE = "Prefabs/SlotsRewardAni";
 
   // Animator parameter and clip of the appear effect (the coin-gain animation shares the parameter).
   static constexpr const char* PLAY_PARAMETER = "play";
@@ -148,6 +153,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void StartGame(engine::Vec3 pos);
   engine::GameObject* CreateBall(engine::Vec2 pos);
   void StartMultiBall(int count);
+  // The moving pot's speed; nothing when the board has no moving pot.
+  void SetMovePotSpeed(float speed);
   engine::Vec3 GetHudBallPos() const;
   engine::Vec3 GetHudCoinPos() const;
   engine::Vec3 GetHudTokenPos() const;
@@ -180,6 +187,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void PlayGetCoinAnimation(float amount);
   void playRipple(engine::Vec2 pos);
   void PlayFloatWordEffect(const std::string& path, engine::Vec2 pos);
+  // A prize image flying from the slot machine to toPos (a HUD icon); nothing for an empty path.
+  void PlaySlotsRewardAnimation(const std::string& imgPath, engine::Vec3 toPos);
   void OpenMenu();
 
  private:

@@ -1,12 +1,16 @@
 // The board's effect services: amount tips, ripples, floating words, the appear effect and the
 // coin-gain animation.
+
 #include "board/EffectControllers.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
+#include "board/ThemedSprite.h"
 #include "common/GameTool.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "slots/SlotsRewardAniController.h"
 
 namespace {
 engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameObject* parent, const char* name,
@@ -41,6 +45,16 @@ void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::
       Spawn(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), WORD_EFFECT_NAME, pos, EFFECT_SCALE);
   if (!word || path.empty()) return;
   if (auto* controller = word->GetComponent<WordEffectController>()) controller->SetWord(path);
+}
+
+void GameCanvasController::PlaySlotsRewardAnimation(const std::string& imgPath, engine::Vec3 toPos) {
+  if (imgPath.empty()) return;
+  engine::GameObject* icon = Spawn(scene(), SLOTS_REWARD_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME),
+                                   SLOTS_REWARD_NAME, SLOTS_REWARD_START, EFFECT_SCALE);
+  if (!icon) return;
+  if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>())
+    renderer->sprite = ThemedSprite(imgPath, EFFECT_SCALE);
+  if (auto* flight = icon->GetComponent<SlotsRewardAniController>()) flight->Play(toPos, SLOTS_REWARD_TIME);
 }
 
 void GameCanvasController::PlayGetCoinAnimation(float amount) {

@@ -1,6 +1,8 @@
 #include "board/ThemedSprite.h"
 
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "common/ThemeManager.h"
 
@@ -13,4 +15,17 @@ engine::SpritePtr ThemedSprite(const std::string& path) {
   engine::SpritePtr sprite = theme->loadImagePath(path);
   if (sprite) found.emplace(key, sprite);
   return sprite;
+}
+
+engine::SpritePtr ThemedSprite(const std::string& path, float pixelsPerUnit) {
+  static std::map<std::pair<const engine::Sprite*, float>, engine::SpritePtr> copies;
+  engine::SpritePtr base = ThemedSprite(path);
+  if (!base) return nullptr;
+  engine::SpritePtr& copy = copies[{base.get(), pixelsPerUnit}];
+  if (!copy) {
+    auto scaled = std::make_shared<engine::Sprite>(*base);
+    scaled->pixelsPerUnit = pixelsPerUnit;
+    copy = scaled;
+  }
+  return copy;
 }

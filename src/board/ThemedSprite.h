@@ -7,3 +7,6 @@
 #include "engine/render/Sprite.h"
 
 engine::SpritePtr ThemedSprite(const std::string& path);
+// The same picture drawn at `pixelsPerUnit` (effects shown at local scale 100 use 100, so that they
+// keep their natural size); one copy per picture and density.
+engine::SpritePtr ThemedSprite(const std::string& path, float pixelsPerUnit);

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "slots/SlotsRewardAniController.h"
 
 namespace scene {
 namespace {
@@ -37,18 +38,8 @@ constexpr float kRipplePixelsPerUnit = 180;
 
 engine::SpritePtr Themed(const std::string& path) { return ThemedSprite(path); }
 
-// The themed sprite drawn at `pixelsPerUnit`; one copy per base sprite.
 engine::SpritePtr EffectSprite(const std::string& path, float pixelsPerUnit = kEffectPixelsPerUnit) {
-  static std::map<std::pair<const engine::Sprite*, float>, engine::SpritePtr> copies;
-  auto base = Themed(path);
-  if (!base) return nullptr;
-  auto& copy = copies[{base.get(), pixelsPerUnit}];
-  if (!copy) {
-    auto scaled = std::make_shared<engine::Sprite>(*base);
-    scaled->pixelsPerUnit = pixelsPerUnit;
-    copy = scaled;
-  }
-  return copy;
+  return ThemedSprite(path, pixelsPerUnit);
 }
 
 // A board item drawn by a UI image that never takes touches.
@@ -194,6 +185,14 @@ GameObject& WordEffect(Scene& s, GameObject* parent) {
   return go;
 }
 
+// The slot prize that flies to its counter; its sprite is set when it is played.
+GameObject& SlotsRewardAni(Scene& s, GameObject* parent) {
+  GameObject& go = s.CreateGameObject(Canvas::SLOTS_REWARD_NAME, parent);
+  go.AddComponent<engine::SpriteRenderer>().sortingOrder = kWordOrder;
+  go.AddComponent<SlotsRewardAniController>();
+  return go;
+}
+
 GameObject& BombEffect(Scene& s, GameObject* parent) {
   GameObject& go = s.CreateGameObject(Canvas::BOMB_EFFECT_NAME, parent);
   auto& flash = SpriteChild(s, go, "Flash", Themed("appear_effect"), kWordOrder);
@@ -244,6 +243,7 @@ void RegisterBoardTemplates() {
   Register(Canvas::RIPPLE_TEMPLATE, Ripple);
   Register(Canvas::WORD_EFFECT_TEMPLATE, WordEffect);
   Register(Canvas::BOMB_EFFECT_TEMPLATE, BombEffect);
+  Register(Canvas::SLOTS_REWARD_TEMPLATE, SlotsRewardAni);
 }
 
 }  // namespace scene
