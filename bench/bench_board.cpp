@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "board/GameCanvasController.h"
-#include "common/ThemeManager.h"
+#include "common/GameTool.h"
+#include "scene/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/ui/EventSystem.h"
-#include "player/PlayerManager.h"
-#include "pots/SkillManager.h"
-#include "scene/BoardScene.h"
-#include "scene/CanvasScene.h"
-#include "scene/PanelScene.h"
 
 namespace {
 constexpr int kBallsInFlight = 30;
@@ -44,18 +38,8 @@ struct BoardRun {
     scene = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene.get());
     engine::Scene& s = *scene;
-    {
-      engine::AwakeBatch batch(s);
-      s.GetOrCreateSystem<engine::InputSystem>();
-      s.GetOrCreateSystem<engine::EventSystem>();
-      s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
-      s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
-      s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
-      scene::GameCanvases canvases = scene::BuildCanvases(s);
-      scene::BuildPanels(*canvases.ui);
-      scene::BuildBoard(s, *canvases.board);
-      board = canvases.board->GetComponent<GameCanvasController>();
-    }
+    scene::BuildGameScene(s);
+    board = GameTool::GetGameCanvasController();
     s.Frame(kFrame);
   }
   ~BoardRun() {
