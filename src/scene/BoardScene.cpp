@@ -140,7 +140,9 @@ void BuildBoard(engine::Scene& s, GameObject& board) {
   Floor(board);
   Marker(board, Canvas::ITEM_PARENT_NAME, {0, 0});
   Hud(board);
-  MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 30, {160, 40}, {-390, L::HUD_Y - 62});
+  // Dark on the white cloud band under the ball counter.
+  MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 34, {160, 44}, {-380, L::HUD_Y - 64},
+           engine::TextAnchor::MiddleCenter, engine::Color::Hex(0x34406B));
   MakeImage(board, Canvas::MENU_BUTTON_NAME, "common/btn_menu", {-480, L::HUD_Y - 130})
       .gameObject()
       .AddComponent<engine::Button>();
