@@ -22,6 +22,7 @@
 #include "player/HudCoinController.h"
 #include "player/HudFruitsController.h"
 #include "player/HudTokenController.h"
+#include "scene/AnimationBuilders.h"
 #include "scene/BoardTemplates.h"
 #include "scene/UiBuilders.h"
 
@@ -80,15 +81,6 @@ void Hud(GameObject& board) {
   fruits.AddComponent<HudFruitsController>();
 }
 
-engine::AnimationTrack Track(engine::AnimatedProperty property, const char* path,
-                             std::vector<engine::Keyframe> keys) {
-  engine::AnimationTrack track;
-  track.property = property;
-  track.path = path;
-  track.keys = std::move(keys);
-  return track;
-}
-
 // The large coin with the amount below it; shown while the play flag is on.
 void CoinGainAnimation(GameObject& board) {
   GameObject& ani = MakeRect(board, Canvas::GET_COIN_ANI_NAME, {400, 400}, {0, 60});
@@ -100,31 +92,18 @@ void CoinGainAnimation(GameObject& board) {
 
   using engine::AnimatedProperty;
   const engine::Color g = kGold;
-  auto show = std::make_shared<engine::AnimationClip>();
-  show->name = GetCoinAniController::CLIP_NAME;
-  show->length = 1.6f;
-  show->tracks = {
+  auto show = Clip(GetCoinAniController::CLIP_NAME, 1.6f, {
       Track(AnimatedProperty::Scale, "Icon", {{0, 0.1f, 0.1f, 1}, {0.25f, 1.3f, 1.3f, 1}, {0.4f, 1, 1, 1}}),
       Track(AnimatedProperty::Rotation, "Icon", {{0, -20}, {0.4f, 0}}),
       Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 1}, {1.25f, 1, 1, 1, 1}, {1.6f, 1, 1, 1, 0}}),
       Track(AnimatedProperty::Position, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, 0, -130, 0}, {0.35f, 0, -90, 0}}),
       Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME,
             {{0, g.r, g.g, g.b, 0}, {0.2f, g.r, g.g, g.b, 1}, {1.25f, g.r, g.g, g.b, 1}, {1.6f, g.r, g.g, g.b, 0}}),
-  };
-  auto hidden = std::make_shared<engine::AnimationClip>();
-  hidden->name = "get_coin_hidden";
-  hidden->length = 0.1f;
-  hidden->tracks = {Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 0}}),
-                    Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, g.r, g.g, g.b, 0}})};
-
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->animationClips = {show, hidden};
-  controller->states = {{"idle", hidden->name, 1}, {"show", show->name, 1}};
-  controller->defaultState = "idle";
-  controller->parameters[Canvas::PLAY_PARAMETER] = false;
-  controller->transitions = {{"idle", "show", Canvas::PLAY_PARAMETER, true},
-                             {"show", "idle", Canvas::PLAY_PARAMETER, false}};
-  ani.AddComponent<engine::Animator>().runtimeAnimatorController = controller;
+  });
+  auto hidden = Clip("get_coin_hidden", 0.1f,
+                     {Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 0}}),
+                      Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, g.r, g.g, g.b, 0}})});
+  ani.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(show, hidden);
   ani.AddComponent<GetCoinAniController>();
 }
 }  // namespace

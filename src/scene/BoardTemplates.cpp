@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/AnimationBuilders.h"
 #include "slots/SlotsRewardAniController.h"
 
 namespace scene {
@@ -107,44 +108,6 @@ GameObject& SpriteChild(Scene& s, GameObject& parent, const char* name, engine::
   return go;
 }
 
-engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path, std::vector<engine::Keyframe> keys) {
-  engine::AnimationTrack track;
-  track.property = property;
-  track.path = std::move(path);
-  track.keys = std::move(keys);
-  return track;
-}
-
-std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length, std::vector<engine::AnimationTrack> tracks) {
-  auto clip = std::make_shared<engine::AnimationClip>();
-  clip->name = std::move(name);
-  clip->length = length;
-  clip->tracks = std::move(tracks);
-  return clip;
-}
-
-// An idle state that shows nothing and a state that plays `clip` while the play flag is on.
-std::shared_ptr<engine::AnimatorController> FlagController(std::shared_ptr<engine::AnimationClip> clip,
-                                                           std::shared_ptr<engine::AnimationClip> idleClip) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->states = {{"idle", idleClip ? idleClip->name : "", 1}, {"play", clip->name, 1}};
-  controller->animationClips = {clip};
-  if (idleClip) controller->animationClips.push_back(idleClip);
-  controller->defaultState = "idle";
-  controller->parameters[Canvas::PLAY_PARAMETER] = false;
-  controller->transitions = {{"idle", "play", Canvas::PLAY_PARAMETER, true}, {"play", "idle", Canvas::PLAY_PARAMETER, false}};
-  return controller;
-}
-
-// A controller that plays one clip once from the start.
-std::shared_ptr<engine::AnimatorController> OneShotController(std::shared_ptr<engine::AnimationClip> clip) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->states = {{"play", clip->name, 1}};
-  controller->animationClips = {clip};
-  controller->defaultState = "play";
-  return controller;
-}
-
 using engine::AnimatedProperty;
 
 // A sparkle that turns and fades; the board shows it at scale 100.
@@ -157,7 +120,7 @@ GameObject& AppearEffect(Scene& s, GameObject* parent) {
   auto clip = Clip(Canvas::APPEAR_CLIP, 0.45f,
                    {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
                     Track(AnimatedProperty::Color, "", {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
-  go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip, nullptr);
+  go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip);
   return go;
 }
 
