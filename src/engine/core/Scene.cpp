@@ -257,6 +257,8 @@ void Scene::CancelInvokes(const Component& owner) {
 
 void Scene::RunInvokes() {
   for (size_t i = 0; i < mInvokes.size(); ++i) {
+    // A component destroyed earlier in the frame gets no more calls.
+    if (mInvokes[i].ownedByComponent && !mInvokes[i].owner) mInvokes[i].cancelled = true;
     if (mInvokes[i].cancelled || Time::time < mInvokes[i].nextTime - 1e-9) continue;
     auto action = mInvokes[i].action;  // copy: the action may add invokes
     if (mInvokes[i].rate > 0)
@@ -271,34 +273,26 @@ void Scene::RunInvokes() {
 void Scene::FlushDestroyed() { RemoveDestroyed(); }
 
 void Scene::RemoveDestroyed() {
-  // Components of owned invokes that died are dropped.
-  for (auto& e : mInvokes)
-    if (e.ownedByComponent && !e.owner) e.cancelled = true;
   if (!mHasDestroyed) return;
-  // OnDisable and OnDestroy may destroy more: repeat until nothing new.
-  for (bool again = true; again;) {
-    again = false;
-    mHasDestroyed = false;
-    // Index loop: the callbacks may destroy more, which lands at the end of the list.
-    for (size_t i = 0; i < mDestroyedComponents.size(); ++i) {
-      Component* c = mDestroyedComponents[i];
-      if (c->mDestroyDelivered) continue;
-      c->mDestroyDelivered = true;
-      if (c->mEnabledCalled) {
-        c->mEnabledCalled = false;
-        c->OnDisable();
-      }
-      if (c->mAwoken) c->OnDestroy();
+  // Index loop: OnDisable and OnDestroy may destroy more, which lands at the end of the list.
+  for (size_t i = 0; i < mDestroyedComponents.size(); ++i) {
+    Component* c = mDestroyedComponents[i];
+    if (c->mDestroyDelivered) continue;
+    c->mDestroyDelivered = true;
+    if (c->mEnabledCalled) {
+      c->mEnabledCalled = false;
+      c->OnDisable();
     }
-    again = mHasDestroyed;
+    if (c->mAwoken) c->OnDestroy();
   }
   mDestroyedComponents.clear();
+  mHasDestroyed = false;
   auto dead = [](Component* c) { return c->mDestroyed; };
   std::erase_if(mComponents, dead);
   std::erase_if(mUpdaters, dead);
   std::erase_if(mFixedUpdaters, dead);
-  std::erase_if(mPendingStart, [](Component* c) { return c->mDestroyed; });
-  std::erase_if(mPendingAwake, [](Component* c) { return c->mDestroyed; });
+  std::erase_if(mPendingStart, dead);
+  std::erase_if(mPendingAwake, dead);
   for (auto& obj : mObjects) {
     GameObject& g = *obj;
     if (g.mDestroyed) {

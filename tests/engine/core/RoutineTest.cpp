@@ -106,4 +106,22 @@ TEST_F(RoutineTest, RepeatingCallsRunWhileInactiveAndStopOnCancel) {
   EXPECT_EQ(afterDestroy, 0);
 }
 
+struct DestroysItselfInUpdate : engine::Component {
+  bool armed = false;
+  void Update() override {
+    if (armed) engine::Destroy(gameObject());
+  }
+};
+
+TEST_F(RoutineTest, CallDueInTheFrameItsOwnerIsDestroyedDoesNotRun) {
+  auto& host = scene().CreateGameObject("h").AddComponent<DestroysItselfInUpdate>();
+  StepFrames(1);  // started
+  int calls = 0;
+  host.Invoke([&] { ++calls; }, 0);
+  host.armed = true;
+  StepFrames(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(scene().objectCount(), 0u);
+}
+
 }  // namespace
