@@ -157,6 +157,7 @@ void PlayerManager::AddPlayerLoginDay() {
 }
 
 namespace {
+// The value under `key`, 0 when it has none.
 int CountIn(const IntDictionary& d, int key) {
   auto it = d.find(key);
   return it == d.end() ? 0 : it->second;
@@ -280,12 +281,8 @@ void PlayerManager::DailyReset(int64_t now) {
   if (day > 14) {
     d.mCurTodayCoinBrick = 0;
   } else {
-    auto lookup = [](const std::map<int, int>& table, int key) {
-      auto it = table.find(key);
-      return it == table.end() ? 0 : it->second;
-    };
-    const float r = d.mCoin - static_cast<float>(lookup(mTotalCoin, day - 1));
-    const float b = static_cast<float>(lookup(mCoinBricks, day));
+    const float r = d.mCoin - static_cast<float>(CountIn(mTotalCoin, day - 1));
+    const float b = static_cast<float>(CountIn(mCoinBricks, day));
     if (r > 0)
       d.mCurTodayCoinBrick = std::max(0, static_cast<int>(std::trunc(b - r)) * 20);
     else
