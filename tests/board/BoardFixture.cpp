@@ -17,11 +17,7 @@ void BoardTest::TearDown() {
 
 void BoardTest::StartBoard(const std::function<void(PlayerManager&)>& beforeStart) {
   engine::Scene& s = scene();
-  {
-    engine::AwakeBatch batch(s);
-    scene::BuildGameScene(s);
-    if (!s.FindObjectOfType<SkillManager>(true)) s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
-  }
+  scene::BuildGameScene(s);
   mBoard = s.FindIncludingInactive(CanvasManager::GAME_CANVAS)->GetComponent<GameCanvasController>();
   if (beforeStart) beforeStart(pm());
   StepFrames(1);

@@ -1,5 +1,5 @@
 #pragma once
-// The real game scene, headless, with a skill manager; the board fills itself at the first frame.
+// The real game scene, headless; the board fills itself at the first frame.
 #include <gtest/gtest.h>
 
 #include <functional>
