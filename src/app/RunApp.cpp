@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -44,7 +45,14 @@ int RunApp(const AppOptions& o) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  if (!o.dataDir.empty()) engine::Paths::SetPersistentDataPath(o.dataDir);
+  if (!o.dataDir.empty()) {
+    engine::Paths::SetPersistentDataPath(o.dataDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engine::Paths::PersistentDataPath(), ec)) {
+      std::cerr << "brickfall: cannot use the data directory " << o.dataDir << "\n";
+      return 2;
+    }
+  }
   if (o.seed) engine::Random::Seed(*o.seed);
   engine::SettingsStore store(engine::Paths::PersistentDataPath() / "settings.db");
   engine::SettingsStore::SetCurrent(&store);
