@@ -42,6 +42,8 @@ void SoundEffectManager::Start() {
     const auto& children = g->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
   }
+  for (size_t i = 0; i < mVariantClips.size(); ++i)
+    mVariantClips[i] = engine::AudioClip::Load(VARIANT_CLIP_PREFIX + std::to_string(i + 1));
 }
 
 void SoundEffectManager::Play(const std::string& audioName) {
@@ -51,7 +53,7 @@ void SoundEffectManager::Play(const std::string& audioName) {
   if (!source || source->isPlaying()) return;
   if (audioName == SOUND_TOKEN_EFFECT || audioName == SOUND_OBSTACLE_EFFECT) {
     const int n = engine::Random::Range(1, 4);
-    source->SetClip(engine::AudioClip::Load(VARIANT_CLIP_PREFIX + std::to_string(n)));
+    source->SetClip(mVariantClips[static_cast<size_t>(n - 1)]);
   }
   source->Play();
 }

@@ -2,13 +2,16 @@
 // Short game sounds played by name. Each sound is the audio source of a child object named after
 // it; a sound never overlaps itself, and the token and obstacle sounds pick one of three variant
 // clips each time.
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class GameObject;
 class Scene;
@@ -40,4 +43,6 @@ class SoundEffectManager : public engine::Component {
  private:
   static engine::Ref<SoundEffectManager> mInstance;
   std::map<std::string, engine::Ref<engine::AudioSource>> mAudioSources;
+  // The variant clips 1 to 3, loaded once on the first frame rather than on every hit.
+  std::array<std::shared_ptr<engine::AudioClip>, 3> mVariantClips;
 };
