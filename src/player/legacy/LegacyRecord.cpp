@@ -9,13 +9,7 @@ namespace {
 
 using nrbf::FormatError;
 
-constexpr std::string_view kIntDictionaryPrefix = "System.Collections.Generic.Dictionary`2[[System.Int32,";
-constexpr std::string_view kIntKeyValuePairPrefix = "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
-constexpr std::string_view kSecondArgumentInt32 = "],[System.Int32,";
-
-bool IsIntPairClass(std::string_view name, std::string_view prefix) {
-  return name.starts_with(prefix) && name.find(kSecondArgumentInt32) != std::string_view::npos;
-}
+using nrbf::IsInt32PairClass;
 
 LegacyValue FromPrimitive(const nrbf::Primitive& primitive) {
   const uint64_t bits = primitive.bits;
@@ -78,7 +72,7 @@ class RecordResolver {
     if (const auto* text = std::get_if<nrbf::StringObject>(&object)) return Text(text->text);
     if (std::holds_alternative<nrbf::ArrayObject>(object)) return LegacyOther{"array"};
     const auto& instance = std::get<nrbf::ClassObject>(object);
-    if (IsIntPairClass(instance.info->name, kIntDictionaryPrefix)) return ToDictionary(instance, member);
+    if (IsInt32PairClass(instance.info->name, nrbf::kInt32DictionaryPrefix)) return ToDictionary(instance, member);
     return LegacyOther{"object of class " + Text(nrbf::Abbreviate(instance.info->name))};
   }
 
@@ -119,7 +113,7 @@ class RecordResolver {
     for (const nrbf::Value& element : pairs->elements) {
       const auto* pairRef = std::get_if<nrbf::Reference>(&element);
       const auto* pair = pairRef ? std::get_if<nrbf::ClassObject>(&ObjectAt(pairRef->id)) : nullptr;
-      if (!pair || !IsIntPairClass(pair->info->name, kIntKeyValuePairPrefix)) {
+      if (!pair || !IsInt32PairClass(pair->info->name, nrbf::kInt32KeyValuePairPrefix)) {
         throw FormatError(where + ": an element of KeyValuePairs is not an integer key/value pair");
       }
       const auto key = Int32Member(*pair, "key");

@@ -32,8 +32,6 @@ std::string_view PrimitiveTypeName(PrimitiveType type) {
 
 namespace {
 
-constexpr std::string_view kIntKeyValuePairPrefix =
-    "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
 constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dictionary`2[[";
 
 // Size in bytes of a fixed-size primitive, 0 for Char and Decimal (variable) .
@@ -58,9 +56,7 @@ size_t FixedSize(PrimitiveType type) {
 
 // Member types of the untyped system class records a player record holds.
 std::optional<PrimitiveType> SystemMemberType(std::string_view className, std::string_view member) {
-  if (className.starts_with(kIntKeyValuePairPrefix) &&
-      className.find("],[System.Int32,") != std::string_view::npos &&
-      (member == "key" || member == "value")) {
+  if (IsInt32PairClass(className, kInt32KeyValuePairPrefix) && (member == "key" || member == "value")) {
     return PrimitiveType::Int32;
   }
   if (className.starts_with(kDictionaryPrefix) && (member == "Version" || member == "HashSize")) {

@@ -103,6 +103,16 @@ inline std::string_view FieldNameOfMember(std::string_view member) {
   return member;
 }
 
+// Class names of the generic system types a player record holds with System.Int32 arguments.
+inline constexpr std::string_view kInt32DictionaryPrefix = "System.Collections.Generic.Dictionary`2[[System.Int32,";
+inline constexpr std::string_view kInt32KeyValuePairPrefix = "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
+
+// Whether `name` starts with `prefix` (a generic type whose first argument is System.Int32) and
+// its second type argument is System.Int32 too.
+inline bool IsInt32PairClass(std::string_view name, std::string_view prefix) {
+  return name.starts_with(prefix) && name.find("],[System.Int32,") != std::string_view::npos;
+}
+
 // Text taken from the data, shortened for messages (cut at a character boundary).
 inline std::string Abbreviate(std::string_view text, size_t limit = 80) {
   if (text.size() <= limit) return std::string(text);
