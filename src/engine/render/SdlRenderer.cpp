@@ -109,15 +109,15 @@ void SdlRenderer::TrimCaches() {
   }
 }
 
-void SdlRenderer::Queue(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                        int indexCount) {
+SDL_Vertex* SdlRenderer::Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
   if (texture != mBatchTexture) {
     Flush();
     mBatchTexture = texture;
   }
-  const int base = static_cast<int>(mBatchVertices.size());
-  mBatchVertices.insert(mBatchVertices.end(), vertices, vertices + vertexCount);
-  for (int i = 0; i < indexCount; ++i) mBatchIndices.push_back(base + indices[i]);
+  const size_t base = mBatchVertices.size();
+  mBatchVertices.resize(base + static_cast<size_t>(vertexCount));
+  for (int i = 0; i < indexCount; ++i) mBatchIndices.push_back(static_cast<int>(base) + indices[i]);
+  return mBatchVertices.data() + base;
 }
 
 void SdlRenderer::Flush() {
@@ -198,11 +198,10 @@ void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vert
     texture = SpriteTexture(*sprite, drawnSize);
     if (!texture) return;
   }
-  std::vector<SDL_Vertex> v(static_cast<size_t>(vertexCount));
+  SDL_Vertex* v = Queue(texture, vertexCount, indices, indexCount);
   for (int i = 0; i < vertexCount; ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
             {vertices[i].uv.x, vertices[i].uv.y}};
-  Queue(texture, v.data(), vertexCount, indices, indexCount);
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {
@@ -215,11 +214,11 @@ void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, 
     const GlyphSlot* slot = Glyph(cp, pixelSize);
     if (!slot) continue;
     const Vec2* k = glyphs[g].corners;
-    const SDL_Vertex v[4] = {{{k[0].x, k[0].y}, c, {slot->u0, slot->v0}},
-                             {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}},
-                             {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}},
-                             {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}}};
-    Queue(slot->page, v, 4, kIndices, 6);
+    SDL_Vertex* v = Queue(slot->page, 4, kIndices, 6);
+    v[0] = {{k[0].x, k[0].y}, c, {slot->u0, slot->v0}};
+    v[1] = {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}};
+    v[2] = {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}};
+    v[3] = {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}};
   }
 }
 

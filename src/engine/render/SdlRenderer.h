@@ -55,8 +55,9 @@ class SdlRenderer : public Renderer {
   const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
   bool PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot);
   void TrimCaches();
-  // Consecutive triangles with the same texture go to SDL in one call.
-  void Queue(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // Consecutive triangles with the same texture go to SDL in one call. Adds the indices (relative
+  // to the new vertices) and returns the vertexCount new vertices for the caller to fill.
+  SDL_Vertex* Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
   void Flush();
 
   SDL_Renderer* mRenderer;
