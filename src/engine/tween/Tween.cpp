@@ -25,7 +25,6 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
   return *this;
 }
 Tween& Tween::SetRelative(bool relative) {
-  if (relative && !mRelative) MakeRelative();
   mRelative = relative;
   return *this;
 }

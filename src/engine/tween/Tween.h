@@ -38,6 +38,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float duration() const { return mDuration; }
   float delay() const { return mDelay; }
   bool unscaled() const { return mUnscaled; }
+  bool relative() const { return mRelative; }
   // Delay plus all loops (infinite loops count once).
   float FullDuration() const;
   bool TargetAlive() const { return !mTarget || *mTarget; }
@@ -46,7 +47,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   explicit Tween(float duration) : mDuration(duration) {}
   virtual void OnStart() {}
   virtual void Apply(float easedProgress) = 0;
-  virtual void MakeRelative() {}
 
  private:
   friend class TweenManager;
@@ -82,16 +82,14 @@ class ValueTween : public Tween {
  protected:
   void OnStart() override {
     mFrom = mGet();
-    if (mMakeRelative) mTo = mFrom + mTo;
+    if (relative()) mTo = mFrom + mTo;
   }
   void Apply(float p) override { mSet(Lerp(mFrom, mTo, p)); }
-  void MakeRelative() override { mMakeRelative = true; }
 
  private:
   std::function<T()> mGet;
   std::function<void(T)> mSet;
   T mFrom{}, mTo;
-  bool mMakeRelative = false;
 };
 
 // Tweens and callbacks placed on one timeline.

@@ -34,6 +34,9 @@ TEST_F(TweenTest, RelativeMoveAndYoyoLoops) {
   engine::LocalMoveXTo(g, 5, 0.2f).SetRelative().SetEase(engine::Ease::Linear);
   AdvanceSeconds(0.3);
   EXPECT_FLOAT_EQ(g.transform().localPosition().x, 15);
+  engine::LocalMoveXTo(g, 5, 0.2f).SetRelative().SetRelative(false).SetEase(engine::Ease::Linear);
+  AdvanceSeconds(0.3);
+  EXPECT_FLOAT_EQ(g.transform().localPosition().x, 5);
 
   engine::LocalMoveYTo(g, 10, 0.2f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
   AdvanceSeconds(0.2);
