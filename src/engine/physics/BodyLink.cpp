@@ -213,7 +213,7 @@ void BodyLink::ApplyMass() {
   body->ResetMassData();
   b2MassData data;
   body->GetMassData(&data);
-  const float mass = std::max(rigidbody->mMass, 1e-4f);
+  const float mass = rigidbody->SimulatedMass();
   if (data.mass > 0) {
     data.I *= mass / data.mass;
   } else {

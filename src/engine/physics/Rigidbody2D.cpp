@@ -85,7 +85,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (body)
       body->ApplyLinearImpulseToCenter(B2(force), true);
     else
-      mPendingVelocity = mPendingVelocity + force / mMass;
+      mPendingVelocity = mPendingVelocity + force / SimulatedMass();
     return;
   }
   if (body)

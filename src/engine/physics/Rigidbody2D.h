@@ -67,6 +67,9 @@ class Rigidbody2D : public Component {
   bool mBullet = false;
   bool mFreezeRotation = false;
   std::shared_ptr<PhysicsMaterial2D> mMaterial;
+  // The mass the body is given: a zero or negative mass counts as a tiny one.
+  float SimulatedMass() const { return mMass > kMinMass ? mMass : kMinMass; }
+  static constexpr float kMinMass = 1e-4f;
   // Held until the body is created at the next physics step.
   Vec2 mPendingVelocity;
   float mPendingAngularVelocity = 0;

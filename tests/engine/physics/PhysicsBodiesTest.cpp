@@ -1,4 +1,6 @@
 // Bodies: forces, write-back, scale, materials, code-driven moves, lifetime and layers.
+#include <cmath>
+
 #include "PhysicsTestScene.h"
 
 namespace testsupport {
@@ -37,6 +39,15 @@ TEST_F(PhysicsBodies, ForceActsForOneStepAndImpulseAtOnceScaledByMass) {
     EXPECT_NEAR(body.velocity().x, 2 * c.expectedVelocity, 1e-4) << "mass " << c.mass;
     engine::Destroy(ball);
   }
+  // A massless body takes an early impulse like a very light one, not as an infinite velocity.
+  auto& light = *Ball({0, 0}).GetComponent<Rigidbody2D>();
+  light.SetGravityScale(0);
+  light.SetMass(0);
+  light.AddForce({10, 0}, ForceMode2D::Impulse);
+  StepPhysics(1);
+  EXPECT_TRUE(std::isfinite(light.velocity().x));
+  EXPECT_GT(light.velocity().x, 10);
+  EXPECT_TRUE(std::isfinite(light.position().x));
 }
 
 TEST_F(PhysicsBodies, ObjectScaleAppliesToColliderSize) {
