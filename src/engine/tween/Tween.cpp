@@ -154,8 +154,12 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::KillAll(const Object& target, bool complete) {
-  for (auto& t : mTweens)
+  // Index loop over the tweens present now: a completion may start new ones.
+  const size_t n = mTweens.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto t = mTweens[i];  // keep alive while it runs its callbacks
     if (t->mTarget == target.lifeToken()) t->Kill(complete);
+  }
 }
 
 size_t TweenManager::activeCount() const {

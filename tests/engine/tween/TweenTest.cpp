@@ -94,6 +94,19 @@ TEST_F(TweenTest, DiesWithItsTargetAndKillCanComplete) {
   t.Kill(true);
   EXPECT_EQ(completed, 1);
   EXPECT_FLOAT_EQ(h.transform().localPosition().x, 100);
+
+  // Completing on kill may start new tweens (enough to grow the list); they run on.
+  engine::LocalMoveXTo(h, 0, 1.f).OnComplete([&] {
+    ++completed;
+    for (int i = 0; i < 64; ++i) engine::LocalMoveYTo(h, 50, 0.1f);
+  });
+  engine::ScaleTo(h, 2.f, 1.f);
+  engine::KillTweens(h, true);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FLOAT_EQ(h.transform().localPosition().x, 0);
+  EXPECT_FLOAT_EQ(h.transform().localScale().x, 2);
+  AdvanceSeconds(0.2);
+  EXPECT_FLOAT_EQ(h.transform().localPosition().y, 50);
 }
 
 TEST(EaseTest, EndsAreFixedAndCurvesInterpolate) {
