@@ -166,7 +166,8 @@ void Scene::Frame(float unscaledDelta) {
   Time::realtimeSinceStartup += unscaledDelta;
   ++Time::frameCount;
 
-  for (SceneSystem* s : mSystems) s->BeginFrame(*this);
+  // Index loops over the systems: a callback they run may add or remove one.
+  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->BeginFrame(*this);
   RunStarts();
 
   mFixedAccumulator += Time::deltaTime;
@@ -187,7 +188,7 @@ void Scene::Frame(float unscaledDelta) {
   RunInvokes();
   mTweens->Update(Time::deltaTime, unscaledDelta);
   RemoveDestroyed();
-  for (SceneSystem* s : mSystems) s->EndFrame(*this);
+  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->EndFrame(*this);
 }
 
 void Scene::RunStarts() {
@@ -212,7 +213,7 @@ void Scene::RunFixedStep() {
     Component* c = mFixedUpdaters[i];
     if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->FixedUpdate();
   }
-  for (SceneSystem* s : mSystems) s->PhysicsStep(*this, Time::fixedDeltaTime);
+  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     auto& e = mRoutines[i];
     if (e.owner && e.routine.Due() && e.routine.waitKind() == WaitKind::NextFixedStep) e.routine.Resume();

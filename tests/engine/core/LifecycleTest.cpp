@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,5 +198,31 @@ TEST_F(LifecycleTest, InheritedAndPrivateCallbacksStillRun) {
   EXPECT_EQ(derived.updates, 30);
   EXPECT_EQ(derived.steps, 25);
   EXPECT_EQ(hidden.updates, 30);
+}
+
+// A system's callback (a click, a contact) may add systems to the scene, enough to grow the list.
+struct CountingSystem : engine::SceneSystem {
+  int frames = 0;
+  void EndFrame(engine::Scene&) override { ++frames; }
+};
+struct AddsSystems : engine::SceneSystem {
+  std::vector<std::unique_ptr<CountingSystem>> added;
+  void BeginFrame(engine::Scene& scene) override {
+    if (!added.empty()) return;
+    for (int i = 0; i < 32; ++i) scene.AddSystem(*added.emplace_back(std::make_unique<CountingSystem>()));
+  }
+};
+
+TEST_F(LifecycleTest, SystemsAddedDuringAFrameTakePart) {
+  AddsSystems adder;
+  CountingSystem behind;  // already in the list after the adder
+  scene().AddSystem(adder);
+  scene().AddSystem(behind);
+  StepFrames(2);
+  EXPECT_EQ(behind.frames, 2);
+  for (auto& s : adder.added) EXPECT_EQ(s->frames, 2);
+  for (auto& s : adder.added) scene().RemoveSystem(*s);
+  scene().RemoveSystem(behind);
+  scene().RemoveSystem(adder);
 }
 }  // namespace
