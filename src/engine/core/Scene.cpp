@@ -17,9 +17,10 @@ Scene::Scene() : mTweens(std::make_unique<TweenManager>()) {
 }
 
 Scene::~Scene() {
-  // Components go before the objects, so that OnDestroy can still look at the tree.
-  for (Component* c : mComponents)
-    if (!c->mDestroyDelivered) {
+  // Components go before the objects, so that OnDestroy can still look at the tree. Index loop:
+  // an OnDestroy may still add components.
+  for (size_t i = 0; i < mComponents.size(); ++i)
+    if (Component* c = mComponents[i]; !c->mDestroyDelivered) {
       c->mDestroyed = c->mDestroyDelivered = true;
       if (c->mAwoken) c->OnDestroy();
     }

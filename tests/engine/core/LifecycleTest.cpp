@@ -213,6 +213,27 @@ struct AddsSystems : engine::SceneSystem {
   }
 };
 
+// Spawns more of itself when destroyed, the first time only.
+struct SpawnsOnDestroy : engine::Component {
+  static inline int destroyed = 0;
+  bool spawn = false;
+  void OnDestroy() override {
+    ++destroyed;
+    if (!spawn) return;
+    for (int i = 0; i < 32; ++i) scene().CreateGameObject("spawned").AddComponent<SpawnsOnDestroy>();
+  }
+};
+
+TEST_F(LifecycleTest, SceneTeardownSurvivesOnDestroyAddingComponents) {
+  SpawnsOnDestroy::destroyed = 0;
+  {
+    engine::Scene local;
+    local.CreateGameObject("a").AddComponent<SpawnsOnDestroy>().spawn = true;
+    local.CreateGameObject("b").AddComponent<SpawnsOnDestroy>();
+  }
+  EXPECT_EQ(SpawnsOnDestroy::destroyed, 2 + 32);
+}
+
 TEST_F(LifecycleTest, SystemsAddedDuringAFrameTakePart) {
   AddsSystems adder;
   CountingSystem behind;  // already in the list after the adder
