@@ -46,7 +46,6 @@ TEST_F(TweenTest, RelativeMoveAndYoyoLoops) {
 }
 
 TEST_F(TweenTest, UnscaledTweensRunWhilePausedScaledOnesWait) {
-  auto& g = scene().CreateGameObject("g");
   bool real = false, scaled = false;
   engine::DelayedCall(0.5f, [&] { real = true; });
   engine::DelayedCall(0.5f, [&] { scaled = true; }, false);
@@ -57,7 +56,6 @@ TEST_F(TweenTest, UnscaledTweensRunWhilePausedScaledOnesWait) {
   engine::Time::timeScale = 1;
   AdvanceSeconds(0.6);
   EXPECT_TRUE(scaled);
-  (void)g;
 }
 
 TEST_F(TweenTest, SequenceRunsInOrderAndJoinRunsAlongside) {
