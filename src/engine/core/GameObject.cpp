@@ -39,6 +39,7 @@ void GameObject::SetParent(GameObject* parent) {
   mParent = parent;
   if (mParent) mParent->mChildren.push_back(this);
   mTransform.Touch();
+  if (mParent && mParent->mDestroyed) return mScene.Destroy(*this);  // goes with its new parent
   const bool parentActive = !mParent || mParent->mActiveInHierarchy;
   if ((mActiveSelf && parentActive) != mActiveInHierarchy) mScene.OnHierarchyActiveChanged(*this);
 }

@@ -43,6 +43,7 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
     g.mParent = parent;
     parent->mChildren.push_back(&g);
     g.mActiveInHierarchy = parent->mActiveInHierarchy;
+    if (parent->mDestroyed) Destroy(g);  // goes with its parent at the end of the frame
   }
   return g;
 }
@@ -52,6 +53,7 @@ void Scene::Register(Component& c) {
   if (c.mHasUpdate) mUpdaters.push_back(&c);
   if (c.mHasFixedUpdate) mFixedUpdaters.push_back(&c);
   if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
+  if (c.mGameObject->mDestroyed) Destroy(c);  // its object is on its way out: it goes along
 }
 
 void Scene::ActivateComponent(Component& c) {

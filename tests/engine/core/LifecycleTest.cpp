@@ -224,6 +224,21 @@ struct SpawnsOnDestroy : engine::Component {
   }
 };
 
+TEST_F(LifecycleTest, ChildGivenToADestroyedParentGoesWithIt) {
+  GameObject& parent = scene().CreateGameObject("parent");
+  engine::Destroy(parent);
+  GameObject& created = scene().CreateGameObject("created", &parent);
+  created.AddComponent<Recorder>("c");
+  GameObject& moved = scene().CreateGameObject("moved");
+  moved.SetParent(&parent);
+  EXPECT_TRUE(created.destroyed());
+  EXPECT_TRUE(moved.destroyed());
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(scene().objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, SceneTeardownSurvivesOnDestroyAddingComponents) {
   SpawnsOnDestroy::destroyed = 0;
   {
