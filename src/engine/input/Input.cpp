@@ -59,16 +59,22 @@ void NewFrame() {
   // Touches that ended last frame are gone; the rest stand still unless an event moves them.
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : s.touches) t.phase = TouchPhase::Stationary;
+  // A quick tap may begin and end between two frames: it shows as Began this frame and as
+  // Ended the next, so that nothing reading this frame misses the press.
+  std::vector<Touch> later;
   for (const Touch& p : s.pendingTouches) {
     auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
+    const bool ends = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
     if (it == s.touches.end())
       s.touches.push_back(p);
+    else if (it->phase == TouchPhase::Began && ends)
+      later.push_back(p);
     else if (it->phase == TouchPhase::Began && p.phase == TouchPhase::Moved)
       it->position = p.position;  // keep Began for the frame it started in
     else
       *it = p;
   }
-  s.pendingTouches.clear();
+  s.pendingTouches = std::move(later);
 }
 
 void FeedPointerMove(Vec2 p) { S().mouse = p; }
