@@ -40,7 +40,9 @@ Answer Request() {
   }
   Answer answer{MakeId(), true, ""};
   std::ofstream out(file, std::ios::trunc);
-  if (!(out << answer.id << '\n')) answer.error = "could not keep the advertising identifier";
+  out << answer.id << '\n';
+  out.close();  // a full disk shows only here
+  if (!out) answer.error = "could not keep the advertising identifier";
   return answer;
 }
 

@@ -205,11 +205,12 @@ void SettingsStore::WriterLoop() {
     lock.lock();
     mWriting = false;
     if (!ok) {
-      // Kept for the next hand-off; changes made since then win over it, and a newer
+      // Kept for the next write, which carries newer changes: those win over it, and a newer
       // delete-all drops it.
-      if (!mPending.deleteAll) {
-        for (auto& [k, v] : batch.changes) mPending.changes.try_emplace(k, std::move(v));
-        mPending.deleteAll = batch.deleteAll;
+      Batch& next = mHandedOff.empty() ? mPending : mHandedOff.front();
+      if (!next.deleteAll) {
+        for (auto& [k, v] : batch.changes) next.changes.try_emplace(k, std::move(v));
+        next.deleteAll = batch.deleteAll;
       }
     } else if (!batch.empty()) {
       ++mFlushes;
@@ -219,7 +220,10 @@ void SettingsStore::WriterLoop() {
 }
 
 bool SettingsStore::Write(const Batch& batch) {
-  if (!Exec(mDb, "BEGIN IMMEDIATE")) return false;
+  if (!Exec(mDb, "BEGIN IMMEDIATE")) {
+    Log::Error(Cat("settings: write failed (will retry): ", sqlite3_errmsg(mDb)));
+    return false;
+  }
   bool ok = !batch.deleteAll || Exec(mDb, "DELETE FROM settings");
   Statement put(mDb, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
   Statement del(mDb, "DELETE FROM settings WHERE key = ?1");

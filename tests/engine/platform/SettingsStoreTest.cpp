@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/HeadlessFixture.h"
 
@@ -113,4 +117,38 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesOneCompleteFlush) {
   for (int k = 1; k < 23; ++k) EXPECT_EQ(s.GetInt("key" + std::to_string(k), -1), gen) << "key" << k;
 }
 
+}  // namespace
+
+namespace {
+std::atomic<int> gWriteFailures{0};
+void CountWriteFailures(engine::Log::Level, std::string_view line) {
+  if (line.find("write failed") != std::string_view::npos) ++gWriteFailures;
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteNeverOverwritesNewerChanges) {
+  const fs::path file = File("f.db");
+  SettingsStore s(file);
+  s.SetInt("k", 0);
+  s.Flush();
+  // Another connection holds the write lock: the next write fails after its busy wait.
+  sqlite3* blocker = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  gWriteFailures = 0;
+  engine::Log::SetSink(CountWriteFailures);
+  s.SetInt("k", 1);
+  s.Tick(10);
+  s.SetInt("k", 2);
+  s.Tick(11);  // queued behind the failing write
+  for (int i = 0; i < 500 && gWriteFailures == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  engine::Log::SetSink(nullptr);
+  ASSERT_GT(gWriteFailures.load(), 0);
+  sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(blocker);
+  s.Flush();
+  s.Flush();  // whatever a retry left pending
+
+  SettingsStore reread(file);
+  EXPECT_EQ(reread.GetInt("k"), 2);
+}
 }  // namespace
