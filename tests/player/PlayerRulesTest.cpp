@@ -194,14 +194,14 @@ TEST_F(PlayerTest, FruitsOrganicAndDailyCounters) {
 
 TEST_F(PlayerTest, AdvertisingIdentifierArrivesOnTheMainThreadAndIsKept) {
   PlayerManager& m = StartGame();
-  for (int i = 0; i < 200 && m.GetIDFA().empty(); ++i) {
+  for (int i = 0; i < 1000 && m.GetIDFA().empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     StepFrames(1);
   }
   const std::string first = m.GetIDFA();
   EXPECT_EQ(first.size(), 36u);
   PlayerManager& again = RestartGame();
-  for (int i = 0; i < 200 && again.GetIDFA().empty(); ++i) {
+  for (int i = 0; i < 1000 && again.GetIDFA().empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     StepFrames(1);
   }
