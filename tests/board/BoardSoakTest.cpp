@@ -2,6 +2,7 @@
 // the balls find their way out.
 #include "board/BoardFixture.h"
 #include "engine/core/Random.h"
+#include "scene/BoardTemplates.h"
 
 TEST_F(BoardTest, LongRunWithManyBallsKeepsTheGridInvariant) {
   StartBoard([](PlayerManager& pm) { pm.mPlayerData.mCoin = 50; });
@@ -21,4 +22,24 @@ TEST_F(BoardTest, LongRunWithManyBallsKeepsTheGridInvariant) {
   ExpectGridInvariant();
   EXPECT_LE(board().GetRewardEmptyItemIndexList().size(), 9u);
   EXPECT_LE(Balls().size(), 3u) << "balls stuck on the board";
+}
+
+// The board steps without time-of-impact solving: that is safe only while no ball moves its own
+// diameter in one step, which a free fall from the release height to the floor would show first.
+TEST_F(BoardTest, NoBallMovesItsOwnDiameterInOneStep) {
+  StartBoard();
+  board().mRecoverBrickEnable = false;
+  ClearBoard();
+  engine::Ref<engine::GameObject> ball(board().CreateBall({0, 0}));
+  float fastest = 0;
+  engine::Vec3 last = ball->transform().localPosition();
+  for (int step = 0; step < 500 && ball; ++step) {
+    StepPhysics(1);
+    if (!ball) break;
+    const engine::Vec3 now = ball->transform().localPosition();
+    fastest = std::max(fastest, (now - last).Length());
+    last = now;
+  }
+  EXPECT_GT(fastest, 20.f);  // it did fall the whole way
+  EXPECT_LT(fastest, 2 * scene::BoardTuning::BALL_RADIUS);
 }

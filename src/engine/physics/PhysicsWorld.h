@@ -35,6 +35,11 @@ class PhysicsWorld : public SceneSystem {
   bool GetIgnoreLayerCollision(int a, int b) const;
   // Bodies currently in the world (enabled or not).
   int bodyCount() const;
+  // Continuous collision (time of impact) of fast bodies against static ones; on by default.
+  // A world whose bodies never move more than their own size plus the thinnest collider in one
+  // step can turn it off and save its cost.
+  void SetContinuousPhysics(bool on);
+  bool continuousPhysics() const;
 
   void PhysicsStep(Scene& scene, float dt) override;
   void OnObjectDestroyed(GameObject& object) override;
