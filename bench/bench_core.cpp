@@ -12,18 +12,28 @@
 namespace {
 
 struct Idle : engine::Component {};
+// Does nothing either, but says it has per-frame work, so the scene calls it every frame and step.
+struct IdleWithCallbacks : engine::Component {
+  void Update() override {}
+  void FixedUpdate() override {}
+};
 
-void BM_FrameOf1000IdleComponents(benchmark::State& state) {
+template <class C>
+void FrameOf1000(benchmark::State& state) {
   engine::Time::Reset();
   engine::Scene scene;
   for (int i = 0; i < 100; ++i) {
     auto& g = scene.CreateGameObject("obj" + std::to_string(i));
-    for (int c = 0; c < 10; ++c) g.AddComponent<Idle>();
+    for (int c = 0; c < 10; ++c) g.AddComponent<C>();
   }
   scene.Frame(1.f / 60);
   for (auto _ : state) scene.Frame(1.f / 60);
 }
+
+void BM_FrameOf1000IdleComponents(benchmark::State& state) { FrameOf1000<Idle>(state); }
 BENCHMARK(BM_FrameOf1000IdleComponents)->Unit(benchmark::kMicrosecond);
+void BM_FrameOf1000ComponentsWithEmptyCallbacks(benchmark::State& state) { FrameOf1000<IdleWithCallbacks>(state); }
+BENCHMARK(BM_FrameOf1000ComponentsWithEmptyCallbacks)->Unit(benchmark::kMicrosecond);
 
 std::vector<std::string> RecordKeys() {
   std::vector<std::string> keys;
