@@ -27,16 +27,13 @@ void BoxCollider2D::BuildShape(ShapeBuilder& builder) const {
   builder.AddPolygon({o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}});
 }
 
-void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+void PointListCollider2D::SetPoints(std::vector<Vec2> points) {
   mPoints = std::move(points);
   MarkShapeDirty();
 }
+
 void PolygonCollider2D::BuildShape(ShapeBuilder& builder) const { builder.AddPolygon(Shifted(mPoints, offset())); }
 
-void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
-  mPoints = std::move(points);
-  MarkShapeDirty();
-}
 void EdgeCollider2D::BuildShape(ShapeBuilder& builder) const { builder.AddEdges(Shifted(mPoints, offset())); }
 
 }  // namespace engine

@@ -26,27 +26,27 @@ class BoxCollider2D : public Collider2D {
   Vec2 mSize{100, 100};
 };
 
-// A closed outline; concave outlines and outlines of more than eight points are split into
-// triangles.
-class PolygonCollider2D : public Collider2D {
+// A collider shaped by a list of points (polygon or edges); changing them rebuilds the shape.
+class PointListCollider2D : public Collider2D {
  public:
   const std::vector<Vec2>& points() const { return mPoints; }
   void SetPoints(std::vector<Vec2> points);
 
- private:
-  void BuildShape(ShapeBuilder& builder) const override;
+ protected:
   std::vector<Vec2> mPoints;
 };
 
-// An open line of segments, solid from both sides.
-class EdgeCollider2D : public Collider2D {
- public:
-  const std::vector<Vec2>& points() const { return mPoints; }
-  void SetPoints(std::vector<Vec2> points);
-
+// A closed outline; concave outlines and outlines of more than eight points are split into
+// triangles.
+class PolygonCollider2D : public PointListCollider2D {
  private:
   void BuildShape(ShapeBuilder& builder) const override;
-  std::vector<Vec2> mPoints;
+};
+
+// An open line of segments, solid from both sides.
+class EdgeCollider2D : public PointListCollider2D {
+ private:
+  void BuildShape(ShapeBuilder& builder) const override;
 };
 
 }  // namespace engine
