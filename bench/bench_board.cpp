@@ -8,12 +8,12 @@
 
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
-#include "scene/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
+#include "scene/GameScene.h"
 
 namespace {
 constexpr int kBallsInFlight = 30;
@@ -70,8 +70,8 @@ void BM_BoardMinuteWith30Balls(benchmark::State& state) {
     run.reset();
     state.ResumeTiming();
   }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * kFrame, benchmark::Counter::kIsRate);
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kFrames * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BoardMinuteWith30Balls)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace

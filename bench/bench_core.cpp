@@ -32,7 +32,9 @@ void FrameOf1000(benchmark::State& state) {
 
 void BM_FrameOf1000IdleComponents(benchmark::State& state) { FrameOf1000<Idle>(state); }
 BENCHMARK(BM_FrameOf1000IdleComponents)->Unit(benchmark::kMicrosecond);
-void BM_FrameOf1000ComponentsWithEmptyCallbacks(benchmark::State& state) { FrameOf1000<IdleWithCallbacks>(state); }
+void BM_FrameOf1000ComponentsWithEmptyCallbacks(benchmark::State& state) {
+  FrameOf1000<IdleWithCallbacks>(state);
+}
 BENCHMARK(BM_FrameOf1000ComponentsWithEmptyCallbacks)->Unit(benchmark::kMicrosecond);
 
 std::vector<std::string> RecordKeys() {

@@ -23,7 +23,8 @@ void BuildFrame(engine::Scene& scene) {
   const char* art[] = {"brick_coin", "brick_token", "obstacle", "ball_normal", "ball_bouncy"};
   for (int i = 0; i < 150; ++i) {
     auto& go = scene.CreateGameObject("sprite");
-    go.transform().SetLocalPosition({static_cast<float>(-480 + (i % 12) * 87), static_cast<float>(-820 + (i / 12) * 130)});
+    go.transform().SetLocalPosition(
+        {static_cast<float>(-480 + (i % 12) * 87), static_cast<float>(-820 + (i / 12) * 130)});
     go.transform().SetLocalRotation(static_cast<float>((i * 37) % 90));
     auto& r = go.AddComponent<engine::SpriteRenderer>();
     r.sprite = engine::LoadSprite(std::string("images/default/") + art[i % 5]);

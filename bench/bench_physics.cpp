@@ -1,7 +1,7 @@
 // The physics bridge's cost: one physics step of 50 static colliders (a floor and 49 pegs) and 100
-// falling balls, through the engine and in bare Box2D, from the same start (compare their step_us). The engine's step
-// includes FixedUpdate, the transform sync before and after, and the contact callbacks (every peg
-// listens, as bricks do). Balls pass through each other, as in the game. Time is per step.
+// falling balls, through the engine and in bare Box2D, from the same start (compare their step_us). The
+// engine's step includes FixedUpdate, the transform sync before and after, and the contact callbacks (every
+// peg listens, as bricks do). Balls pass through each other, as in the game. Time is per step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -10,8 +10,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"

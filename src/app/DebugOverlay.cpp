@@ -34,8 +34,8 @@ bool DebugOverlay::HandleEvent(const SDL_Event& e) {
   if (!mVisible) return false;
   ImGui_ImplSDL2_ProcessEvent(&e);
   const ImGuiIO& io = ImGui::GetIO();
-  const bool pointer = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
-                       e.type == SDL_MOUSEWHEEL;
+  const bool pointer = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                       e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEWHEEL;
   const bool keys = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
   return (pointer && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
 }

@@ -76,7 +76,8 @@ int RunApp(const AppOptions& o) {
 
   // Headless runs have no audio device; without one a window plays silently.
   engine::Audio::Init(o.headless);
-  const int rc = o.headless ? RunHeadless(scene, o) : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot, o.debug}, gStop);
+  const int rc = o.headless ? RunHeadless(scene, o)
+                            : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot, o.debug}, gStop);
   store.Flush();
   engine::Audio::Shutdown();
   return rc;

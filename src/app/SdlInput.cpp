@@ -21,13 +21,15 @@ void FeedSdlEvent(const SDL_Event& e, const ScreenMapping& screen) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
-        engine::Input::FeedPointerMove(screen.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        engine::Input::FeedPointerMove(
+            screen.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-      const engine::Vec2 p = screen.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      const engine::Vec2 p =
+          screen.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN)
         engine::Input::FeedPointerDown(p, button);
       else
@@ -37,17 +39,18 @@ void FeedSdlEvent(const SDL_Event& e, const ScreenMapping& screen) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const auto phase = e.type == SDL_FINGERDOWN   ? engine::TouchPhase::Began
+      const auto phase = e.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
                          : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
                                                   : engine::TouchPhase::Moved;
-      engine::Input::FeedTouch(static_cast<int>(e.tfinger.fingerId), screen.FromNormalised(e.tfinger.x, e.tfinger.y),
-                               phase);
+      engine::Input::FeedTouch(static_cast<int>(e.tfinger.fingerId),
+                               screen.FromNormalised(e.tfinger.x, e.tfinger.y), phase);
       break;
     }
     case SDL_KEYDOWN:
       if (!e.key.repeat) engine::Input::FeedKeyDown(e.key.keysym.sym);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -80,7 +80,8 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         screen = Measure(sdl.window, *sdl.renderer);
-        engine::Input::SetScreenSize(static_cast<int>(screen.outputSize.x), static_cast<int>(screen.outputSize.y));
+        engine::Input::SetScreenSize(static_cast<int>(screen.outputSize.x),
+                                     static_cast<int>(screen.outputSize.y));
       }
       if (IsPause(e))
         if (auto* store = engine::SettingsStore::Current()) store->Flush();
@@ -110,7 +111,8 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
 }
 
 bool DrawOffscreenScreenshot(engine::Scene& scene, const std::string& file) {
-  auto renderer = engine::SdlRenderer::ForSurface(engine::Input::screenWidth(), engine::Input::screenHeight());
+  auto renderer =
+      engine::SdlRenderer::ForSurface(engine::Input::screenWidth(), engine::Input::screenHeight());
   if (!renderer) return false;
   engine::DrawScene(scene, *renderer);
   const bool ok = renderer->SaveScreenshot(file);

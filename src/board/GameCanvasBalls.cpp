@@ -1,11 +1,11 @@
 // Ball launch and the HUD icon positions that reward animations fly to.
 #include "board/BallController.h"
 #include "board/GameCanvasController.h"
-#include "pots/MovePotController.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "player/PlayerManager.h"
+#include "pots/MovePotController.h"
 #include "pots/SkillManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelName.h"

@@ -31,7 +31,8 @@ void GameCanvasController::Start() {
   InitObstacles();
   InvokeRepeating([this] { OnUpdateBallRecover(); }, 0, 1);
   if (auto* menu = Child(MENU_BUTTON_NAME))
-    if (auto* button = menu->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OpenMenu(); });
+    if (auto* button = menu->GetComponent<engine::Button>())
+      button->onClick.AddListener([this] { OpenMenu(); });
   topObj = Child(TOP_OBJ_NAME);
   if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(this, DID_CHANGED_THEME);
 }
@@ -59,7 +60,9 @@ engine::Vec2 GameCanvasController::GetCellPosition(int index) const {
 
 // --- look-ups ---
 
-std::vector<int> GameCanvasController::GetEmptyItemIndexList() const { return GetIndexListWithTag(FREE_CELL); }
+std::vector<int> GameCanvasController::GetEmptyItemIndexList() const {
+  return GetIndexListWithTag(FREE_CELL);
+}
 
 std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
   std::vector<int> out;
@@ -99,11 +102,15 @@ void GameCanvasController::setItemsDataWithIndex(int index, int tag) {
   mItemsArray[p.x][p.y] = tag;
 }
 
-void GameCanvasController::resetItemsData(int index) { setItemsDataWithIndex(index, GetOriginalItemIndexValue(index)); }
+void GameCanvasController::resetItemsData(int index) {
+  setItemsDataWithIndex(index, GetOriginalItemIndexValue(index));
+}
 
 // --- item objects ---
 
-engine::GameObject* GameCanvasController::Child(const char* name) const { return gameObject().FindDeep(name); }
+engine::GameObject* GameCanvasController::Child(const char* name) const {
+  return gameObject().FindDeep(name);
+}
 
 engine::GameObject* GameCanvasController::ItemParent() const { return gameObject().Find(ITEM_PARENT_NAME); }
 
@@ -143,7 +150,8 @@ engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int t
   return obstacle;
 }
 
-engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::Vec2 pos, int tag, bool showAni) {
+engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::Vec2 pos, int tag,
+                                                       bool showAni) {
   const char* path = rewardType == TOKEN_TAG ? TOKEN_BRICK_TEMPLATE : COIN_BRICK_TEMPLATE;
   engine::GameObject* brick = engine::Prefabs::Instantiate(scene(), path, ItemParent());
   if (!brick) return nullptr;

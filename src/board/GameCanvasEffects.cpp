@@ -13,8 +13,8 @@
 #include "slots/SlotsRewardAniController.h"
 
 namespace {
-engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameObject* parent, const char* name,
-                          engine::Vec2 pos, float scale) {
+engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameObject* parent,
+                          const char* name, engine::Vec2 pos, float scale) {
   engine::GameObject* effect = engine::Prefabs::Instantiate(scene, path, parent);
   if (!effect) return nullptr;
   effect->SetName(name);
@@ -41,8 +41,8 @@ void GameCanvasController::playRipple(engine::Vec2 pos) {
 }
 
 void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::Vec2 pos) {
-  engine::GameObject* word =
-      Spawn(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), WORD_EFFECT_NAME, pos, EFFECT_SCALE);
+  engine::GameObject* word = Spawn(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME),
+                                   WORD_EFFECT_NAME, pos, EFFECT_SCALE);
   if (!word || path.empty()) return;
   if (auto* controller = word->GetComponent<WordEffectController>()) controller->SetWord(path);
 }

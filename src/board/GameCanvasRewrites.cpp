@@ -60,7 +60,8 @@ void GameCanvasController::AddCoinBrickToScene(int amount) {
       if (auto* brick = FindItemObject(index, TOKEN_TAG))
         if (auto* money = brick->GetComponent<MoneyController>()) tokens.push_back(money);
     std::sort(tokens.begin(), tokens.end(), [](auto* a, auto* b) { return a->hp < b->hp; });
-    for (int i = 0; i < amount - empty && i < static_cast<int>(tokens.size()); ++i) cells.push_back(tokens[i]->mIndex);
+    for (int i = 0; i < amount - empty && i < static_cast<int>(tokens.size()); ++i)
+      cells.push_back(tokens[i]->mIndex);
   }
   for (int i = 0; i < amount && i < static_cast<int>(cells.size()); ++i) {
     const int index = cells[i];
@@ -123,7 +124,8 @@ void GameCanvasController::ChangeNotMoneyToMoney() {
 }
 
 void GameCanvasController::BombAllItems() {
-  engine::Ref<engine::GameObject> bomb = engine::Prefabs::Instantiate(scene(), BOMB_EFFECT_TEMPLATE, &gameObject());
+  engine::Ref<engine::GameObject> bomb =
+      engine::Prefabs::Instantiate(scene(), BOMB_EFFECT_TEMPLATE, &gameObject());
   if (bomb) {
     bomb->SetName(BOMB_EFFECT_NAME);
     bomb->transform().SetLocalPosition({0, 0, 0});

@@ -39,7 +39,8 @@ void GameCanvasController::UpdateFruits() {
 std::string GameCanvasController::FormatCountdown(int seconds) {
   const int minutes = seconds / 60;
   const int rest = seconds % 60;
-  const std::string minutesText = seconds >= 600 ? std::to_string(minutes) : COUNTDOWN_PAD + std::to_string(minutes);
+  const std::string minutesText =
+      seconds >= 600 ? std::to_string(minutes) : COUNTDOWN_PAD + std::to_string(minutes);
   const std::string secondsText = rest < 10 ? COUNTDOWN_PAD + std::to_string(rest) : std::to_string(rest);
   return COUNTDOWN_PREFIX + minutesText + COUNTDOWN_SEPARATOR + secondsText;
 }

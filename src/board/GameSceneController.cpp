@@ -10,7 +10,8 @@
 
 namespace {
 engine::Vec2 PointerPosition() {
-  return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
+  return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
+                                         : engine::Input::mousePosition();
 }
 }  // namespace
 
@@ -28,7 +29,8 @@ engine::Vec3 GameSceneController::ScreenToBoard(engine::Vec2 p) {
 bool GameSceneController::CheckGuiRaycastObjects() {
   CanvasManager* canvases = CanvasManager::Instance();
   if (!canvases) return false;
-  if (engine::GameObject* ui = canvases->GetCanvas(CanvasManager::UI_CANVAS); ui && ui->activeInHierarchy()) return true;
+  if (engine::GameObject* ui = canvases->GetCanvas(CanvasManager::UI_CANVAS); ui && ui->activeInHierarchy())
+    return true;
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return false;
   return !events->RaycastAll(PointerPosition()).empty();
@@ -37,8 +39,9 @@ bool GameSceneController::CheckGuiRaycastObjects() {
 void GameSceneController::Update() {
   // The press test comes first because it is cheap: the user-interface raycast is only needed
   // when there is a press to refuse.
-  const bool pressed = engine::Input::GetMouseButtonDown(0) ||
-                       (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+  const bool pressed =
+      engine::Input::GetMouseButtonDown(0) ||
+      (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
   if (!pressed || CheckGuiRaycastObjects()) return;
   if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(ScreenToBoard(PointerPosition()));
 }

@@ -2,12 +2,11 @@
 
 #include <sys/random.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "board/GameCanvasController.h"
 #include "board/GameSceneController.h"
@@ -48,8 +47,8 @@ int32_t GameTool::GetRandomSeed() {
     std::ifstream urandom("/dev/urandom", std::ios::binary);
     urandom.read(reinterpret_cast<char*>(bytes), sizeof bytes);
   }
-  const uint32_t value = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                         uint32_t{bytes[3]} << 24;
+  const uint32_t value =
+      uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
   return static_cast<int32_t>(value);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // Class-wide helpers for the whole game: local time stamps, delayed calls, money texts, pausing,
 // record copies and the weighted shuffle.
-#include <nlohmann/json_fwd.hpp>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <random>
 #include <string>
 #include <utility>

@@ -60,11 +60,21 @@ void JsonCheck::CharState::CheckIsError(char c) {
       else
         isError = true;
       return;
-    case ':': isError = !jsonStart || state == 1; return;
-    case '[': isError = arrayStart && state == 0; return;
-    case ']': isError = !arrayStart || jsonStart; return;
-    case '{': isError = jsonStart && state == 0; return;
-    case '}': isError = !jsonStart || (keyStart != 0 && state == 0); return;
+    case ':':
+      isError = !jsonStart || state == 1;
+      return;
+    case '[':
+      isError = arrayStart && state == 0;
+      return;
+    case ']':
+      isError = !arrayStart || jsonStart;
+      return;
+    case '{':
+      isError = jsonStart && state == 0;
+      return;
+    case '}':
+      isError = !jsonStart || (keyStart != 0 && state == 0);
+      return;
     default:
       if (!jsonStart && !arrayStart)
         isError = true;
@@ -152,7 +162,8 @@ bool JsonCheck::SetCharState(char c, CharState& cs) {
         return true;
       }
       return false;
-    default: return TakeOrdinary(cs);
+    default:
+      return TakeOrdinary(cs);
   }
 }
 

@@ -9,14 +9,14 @@ class JsonCheck {
  public:
   // Scan state of one nesting level.
   struct CharState {
-    bool jsonStart = false;    // inside an object of this level
-    bool setDicValue = false;  // a member or object of this level has been completed
-    bool escapeChar = false;   // the previous significant character was a backslash
-    bool arrayStart = false;   // inside an array of this level
+    bool jsonStart = false;      // inside an object of this level
+    bool setDicValue = false;    // a member or object of this level has been completed
+    bool escapeChar = false;     // the previous significant character was a backslash
+    bool arrayStart = false;     // inside an array of this level
     bool childrenStart = false;  // the current character opens a nested member value
-    int state = 0;       // 0 reading a key (or an array element), 1 reading a value
-    int keyStart = 0;    // 0 none, 1 unquoted, 2 single-quoted open, 3 double-quoted open, -1 done
-    int valueStart = 0;  // same codes for the member value
+    int state = 0;               // 0 reading a key (or an array element), 1 reading a value
+    int keyStart = 0;            // 0 none, 1 unquoted, 2 single-quoted open, 3 double-quoted open, -1 done
+    int valueStart = 0;          // same codes for the member value
     bool isError = false;
 
     void CheckIsError(char c);

@@ -29,7 +29,8 @@ void NotificationCenter::AddObserver(engine::Component* observer, const std::str
   if (std::find(list.begin(), list.end(), observer) == list.end()) list.emplace_back(observer);
 }
 
-void NotificationCenter::AddObserver(engine::Component* observer, const std::string& name, engine::Component*) {
+void NotificationCenter::AddObserver(engine::Component* observer, const std::string& name,
+                                     engine::Component*) {
   AddObserver(observer, name);
 }
 
@@ -37,7 +38,8 @@ void NotificationCenter::RemoveObserver(engine::Component* observer, const std::
   auto it = notifications.find(name);
   if (it == notifications.end()) return;
   ObserverList& list = it->second;
-  if (auto pos = std::find(list.begin(), list.end(), observer); observer && pos != list.end()) list.erase(pos);
+  if (auto pos = std::find(list.begin(), list.end(), observer); observer && pos != list.end())
+    list.erase(pos);
   if (list.empty()) notifications.erase(it);
 }
 

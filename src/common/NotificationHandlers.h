@@ -16,7 +16,9 @@ class NotificationHandlers {
  public:
   virtual ~NotificationHandlers() = default;
 
-  bool HasHandler(std::string_view name) const { return mHandlers.find(std::string(name)) != mHandlers.end(); }
+  bool HasHandler(std::string_view name) const {
+    return mHandlers.find(std::string(name)) != mHandlers.end();
+  }
   // Calls the handler named like the notification; false when there is none.
   bool Handle(Notification& notification) {
     auto it = mHandlers.find(notification.name);

@@ -2,7 +2,6 @@
 // JSON mapping of the Serialization wrappers (include from .cpp files only: it pulls in
 // nlohmann/json). The element types need their own to_json/from_json.
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 #include "common/Serialization.h"

@@ -24,7 +24,9 @@ SoundEffectManager& SoundEffectManager::Build(engine::Scene& scene, engine::Game
       {SOUND_SPIN_EFFECT, std::string(CLIP_FOLDER) + SOUND_SPIN_EFFECT},
   };
   for (const auto& [name, clip] : sounds)
-    scene.CreateGameObject(name, &root).AddComponent<engine::AudioSource>().SetClip(engine::AudioClip::Load(clip));
+    scene.CreateGameObject(name, &root)
+        .AddComponent<engine::AudioSource>()
+        .SetClip(engine::AudioClip::Load(clip));
   return manager;
 }
 

@@ -13,13 +13,16 @@ TextSpacing::HorizontalAligmentType AlignmentOf(engine::TextAnchor anchor) {
   switch (anchor) {
     case A::UpperLeft:
     case A::MiddleLeft:
-    case A::LowerLeft: return TextSpacing::HorizontalAligmentType::Left;
+    case A::LowerLeft:
+      return TextSpacing::HorizontalAligmentType::Left;
     case A::UpperCenter:
     case A::MiddleCenter:
-    case A::LowerCenter: return TextSpacing::HorizontalAligmentType::Center;
+    case A::LowerCenter:
+      return TextSpacing::HorizontalAligmentType::Center;
     case A::UpperRight:
     case A::MiddleRight:
-    case A::LowerRight: return TextSpacing::HorizontalAligmentType::Right;
+    case A::LowerRight:
+      return TextSpacing::HorizontalAligmentType::Right;
   }
   return TextSpacing::HorizontalAligmentType::Left;
 }
@@ -65,13 +68,17 @@ void TextSpacing::ModifyMesh(engine::VertexHelper& vh) {
       if (j < 0 || j >= count) continue;
       float shift = 0;
       switch (alignment) {
-        case HorizontalAligmentType::Left: shift = Spacing * static_cast<float>((j - s) / 6); break;
+        case HorizontalAligmentType::Left:
+          shift = Spacing * static_cast<float>((j - s) / 6);
+          break;
         case HorizontalAligmentType::Center: {
           const float h = (d / 6) % 2 == 1 ? 0.f : 0.5f;
           shift = Spacing * (h + static_cast<float>((j - s) / 6 - d / 12));
           break;
         }
-        case HorizontalAligmentType::Right: shift = Spacing * static_cast<float>((j - d - s) / 6 + 1); break;
+        case HorizontalAligmentType::Right:
+          shift = Spacing * static_cast<float>((j - d - s) / 6 + 1);
+          break;
       }
       engine::UIVertex& v = vertices[static_cast<size_t>(j)];
       v.position.x += shift;

@@ -77,7 +77,9 @@ std::shared_ptr<TheardCommunication::Queues> TheardCommunication::CurrentQueues(
 
 double TheardCommunication::GameClock() { return OnMainThread() ? engine::Time::time : gClock.load(); }
 
-void TheardCommunication::QueueOnMainThread(MainThreadAction action) { QueueOnMainThread(std::move(action), 0); }
+void TheardCommunication::QueueOnMainThread(MainThreadAction action) {
+  QueueOnMainThread(std::move(action), 0);
+}
 
 void TheardCommunication::QueueOnMainThread(MainThreadAction action, float time) {
   auto queues = CurrentQueues();

@@ -19,8 +19,7 @@ class MainThreadAction {
   MainThreadAction() = default;
   MainThreadAction(std::nullptr_t) {}
   template <class F>
-    requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, MainThreadAction>)
-  MainThreadAction(F&& f) {
+  requires std::invocable<F&> &&(!std::same_as<std::decay_t<F>, MainThreadAction>)MainThreadAction(F&& f) {
     std::function<void()> fn(std::forward<F>(f));
     if (fn) mFn = std::make_shared<const std::function<void()>>(std::move(fn));
   }

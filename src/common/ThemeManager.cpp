@@ -28,7 +28,8 @@ void ThemeManager::OnDestroy() {
 
 engine::SpritePtr ThemeManager::loadImagePath(const std::string& path) {
   if (!Theme.empty())
-    if (auto sprite = engine::LoadSprite(THEME_FOLDER_PREFIX + Theme + THEME_FOLDER_SUFFIX + path)) return sprite;
+    if (auto sprite = engine::LoadSprite(THEME_FOLDER_PREFIX + Theme + THEME_FOLDER_SUFFIX + path))
+      return sprite;
   if (auto sprite = engine::LoadSprite(DEFAULT_FOLDER + path)) return sprite;
   engine::Log::Debug(LOG_IMAGE_MISSING + path);
   return nullptr;

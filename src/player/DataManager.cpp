@@ -1,10 +1,9 @@
 #include "player/DataManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -65,7 +64,8 @@ std::optional<int32_t> IntValue(const nlohmann::ordered_json& v) {
   }
   if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::trunc(d) || d < Limits::min() || d > Limits::max()) return std::nullopt;
+    if (!std::isfinite(d) || d != std::trunc(d) || d < Limits::min() || d > Limits::max())
+      return std::nullopt;
     return static_cast<int32_t>(d);
   }
   if (v.is_string()) return ParseInt32(v.get_ref<const std::string&>());
@@ -104,7 +104,9 @@ std::string DataManager::GetString(const std::string& key, const std::string& de
   return s ? s->GetString(key, defaultValue) : defaultValue;
 }
 
-void DataManager::SetBool(const std::string& key, bool value) { SetString(key, value ? TRUE_TEXT : FALSE_TEXT); }
+void DataManager::SetBool(const std::string& key, bool value) {
+  SetString(key, value ? TRUE_TEXT : FALSE_TEXT);
+}
 
 bool DataManager::GetBool(const std::string& key, const std::string& defaultValue) {
   return ParseBool(key, GetString(key, defaultValue));

@@ -12,7 +12,8 @@ void HudBallController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateBall();
   if (auto* child = gameObject().Find(AD_TIP_BUTTON_NAME))
-    if (auto* button = child->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnAdTip(); });
+    if (auto* button = child->GetComponent<engine::Button>())
+      button->onClick.AddListener([this] { OnAdTip(); });
 }
 
 void HudBallController::updateBall() {

@@ -15,7 +15,8 @@ void HudTokenController::Start() {
 std::string HudTokenController::TokenText(float token) {
   if (!(token > GROUPED_ABOVE)) return FloatText(token);
   std::string digits = std::to_string(std::llround(static_cast<double>(token)));
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), GROUP_SEPARATOR);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<size_t>(i), GROUP_SEPARATOR);
   return digits;
 }
 

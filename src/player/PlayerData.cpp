@@ -24,7 +24,9 @@ struct Save {
   void operator()(PlayerDataField f, float v) const { DataManager::SetFloat(f.key, v); }
   void operator()(PlayerDataField f, int64_t v) const { DataManager::SetString(f.key, std::to_string(v)); }
   void operator()(PlayerDataField f, int32_t v) const { DataManager::SetInt(f.key, v); }
-  void operator()(PlayerDataField f, const IntDictionary& v) const { DataManager::SetIntDictionary(f.key, v); }
+  void operator()(PlayerDataField f, const IntDictionary& v) const {
+    DataManager::SetIntDictionary(f.key, v);
+  }
   void operator()(PlayerDataField f, const std::string& v) const { DataManager::SetString(f.key, v); }
 };
 
@@ -43,9 +45,7 @@ struct Load {
 };
 }  // namespace
 
-void PlayerData::SynchronousData() const {
-  ForEachField(Save{}, *this);
-}
+void PlayerData::SynchronousData() const { ForEachField(Save{}, *this); }
 
 PlayerData PlayerData::LoadFromPrefab() {
   PlayerData d;

@@ -32,7 +32,8 @@ void ForEachField(Visit&& visit, Records&... r) {
   visit(PlayerDataField{"mCurTodayCoinBrick", D::KEY_CUR_TODAY_COIN_BRICK}, r.mCurTodayCoinBrick...);
   visit(PlayerDataField{"mFruits", D::KEY_FRUITS}, r.mFruits...);
   visit(PlayerDataField{"mTodayLimitSkillTimes", D::KEY_TODAY_LIMIT_SKILL_TIMES}, r.mTodayLimitSkillTimes...);
-  visit(PlayerDataField{"mTodayLimitADSkillTimes", D::KEY_TODAY_LIMIT_AD_SKILL_TIMES}, r.mTodayLimitADSkillTimes...);
+  visit(PlayerDataField{"mTodayLimitADSkillTimes", D::KEY_TODAY_LIMIT_AD_SKILL_TIMES},
+        r.mTodayLimitADSkillTimes...);
   visit(PlayerDataField{"mTheme", D::KEY_THEME}, r.mTheme...);
   visit(PlayerDataField{"mOrganic", D::KEY_ORGANIC}, r.mOrganic...);
 }

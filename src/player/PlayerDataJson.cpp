@@ -1,9 +1,8 @@
 #include "player/PlayerDataJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "player/PlayerDataFields.h"

@@ -35,9 +35,9 @@ PlayerData FromLegacy(const LegacyPlayerData& legacy) {
 PlayerManager* PlayerManager::Instance() { return mInstance; }
 
 PlayerManager::PlayerManager()
-    : mTotalCoin{{1, 120}, {2, 150}, {3, 160}, {4, 170}, {5, 175}, {6, 180}, {7, 182}, {8, 184},
+    : mTotalCoin{{1, 120}, {2, 150},  {3, 160},  {4, 170},  {5, 175},  {6, 180},  {7, 182}, {8, 184},
                  {9, 186}, {10, 190}, {11, 190}, {12, 190}, {13, 195}, {14, 195}, {15, 195}},
-      mCoinBricks{{1, 3000}, {2, 2000}, {3, 1000}, {4, 1000}, {5, 1000}, {6, 1000}, {7, 1000}, {8, 1000},
+      mCoinBricks{{1, 3000}, {2, 2000},  {3, 1000}, {4, 1000}, {5, 1000}, {6, 1000}, {7, 1000}, {8, 1000},
                   {9, 1000}, {10, 1000}, {11, 500}, {12, 500}, {13, 500}, {14, 500}, {15, 0}} {}
 
 void PlayerManager::Awake() {
@@ -164,7 +164,9 @@ int CountIn(const IntDictionary& d, int key) {
 }
 }  // namespace
 
-int PlayerManager::GetTodayLimitSkillTime(int key) const { return CountIn(mPlayerData.mTodayLimitSkillTimes, key); }
+int PlayerManager::GetTodayLimitSkillTime(int key) const {
+  return CountIn(mPlayerData.mTodayLimitSkillTimes, key);
+}
 
 void PlayerManager::AddTodayLimitSkillTime(int key) {
   mPlayerData.mTodayLimitSkillTimes[key] += 1;
@@ -232,7 +234,8 @@ bool PlayerManager::CanRate() const {
   const int64_t now = GameTool::GetTimestamp();
   if (d.mRate > 4) return false;
   if (d.mRate != 0 && now >= GameTool::GetDayStartStamp(d.mRateTimestamp) + 172800) return true;
-  return d.mRateSKipTimestamp >= d.mRateTimestamp && now >= GameTool::GetDayStartStamp(d.mRateSKipTimestamp) + 86400;
+  return d.mRateSKipTimestamp >= d.mRateTimestamp &&
+         now >= GameTool::GetDayStartStamp(d.mRateSKipTimestamp) + 86400;
 }
 
 int PlayerManager::GetPlayerFruitWithID(int fruitId) const { return CountIn(mPlayerData.mFruits, fruitId); }

@@ -8,7 +8,8 @@ namespace scene {
 
 using Canvas = GameCanvasController;
 
-engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path, std::vector<engine::Keyframe> keys) {
+engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path,
+                             std::vector<engine::Keyframe> keys) {
   engine::AnimationTrack track;
   track.property = property;
   track.path = std::move(path);
@@ -16,7 +17,8 @@ engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path
   return track;
 }
 
-std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length, std::vector<engine::AnimationTrack> tracks) {
+std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length,
+                                            std::vector<engine::AnimationTrack> tracks) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = std::move(name);
   clip->length = length;
@@ -32,7 +34,8 @@ std::shared_ptr<engine::AnimatorController> FlagController(std::shared_ptr<engin
   if (idleClip) controller->animationClips.push_back(idleClip);
   controller->defaultState = "idle";
   controller->parameters[Canvas::PLAY_PARAMETER] = false;
-  controller->transitions = {{"idle", "play", Canvas::PLAY_PARAMETER, true}, {"play", "idle", Canvas::PLAY_PARAMETER, false}};
+  controller->transitions = {{"idle", "play", Canvas::PLAY_PARAMETER, true},
+                             {"play", "idle", Canvas::PLAY_PARAMETER, false}};
   return controller;
 }
 

@@ -8,12 +8,14 @@
 
 namespace scene {
 
-engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path, std::vector<engine::Keyframe> keys);
-std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length, std::vector<engine::AnimationTrack> tracks);
+engine::AnimationTrack Track(engine::AnimatedProperty property, std::string path,
+                             std::vector<engine::Keyframe> keys);
+std::shared_ptr<engine::AnimationClip> Clip(std::string name, float length,
+                                            std::vector<engine::AnimationTrack> tracks);
 // An idle state (showing `idleClip`, or nothing without one) and a state that plays `clip` while
 // the board's play flag is on.
-std::shared_ptr<engine::AnimatorController> FlagController(std::shared_ptr<engine::AnimationClip> clip,
-                                                           std::shared_ptr<engine::AnimationClip> idleClip = nullptr);
+std::shared_ptr<engine::AnimatorController> FlagController(
+    std::shared_ptr<engine::AnimationClip> clip, std::shared_ptr<engine::AnimationClip> idleClip = nullptr);
 // A controller that plays one clip once from the start.
 std::shared_ptr<engine::AnimatorController> OneShotController(std::shared_ptr<engine::AnimationClip> clip);
 

@@ -10,8 +10,8 @@ namespace scene {
 
 class AutoPlay : public engine::Component {
  public:
-  static constexpr float DROP_INTERVAL = 0.9f;   // seconds of real time between drops
-  static constexpr float PANEL_LOOK = 1.5f;      // seconds a panel stays before the bot closes it
+  static constexpr float DROP_INTERVAL = 0.9f;  // seconds of real time between drops
+  static constexpr float PANEL_LOOK = 1.5f;     // seconds a panel stays before the bot closes it
 
   explicit AutoPlay(uint32_t seed) : mRandom(seed) {}
   void Update() override;

@@ -92,17 +92,25 @@ void CoinGainAnimation(GameObject& board) {
 
   using engine::AnimatedProperty;
   const engine::Color g = kGold;
-  auto show = Clip(GetCoinAniController::CLIP_NAME, 1.6f, {
-      Track(AnimatedProperty::Scale, "Icon", {{0, 0.1f, 0.1f, 1}, {0.25f, 1.3f, 1.3f, 1}, {0.4f, 1, 1, 1}}),
-      Track(AnimatedProperty::Rotation, "Icon", {{0, -20}, {0.4f, 0}}),
-      Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 1}, {1.25f, 1, 1, 1, 1}, {1.6f, 1, 1, 1, 0}}),
-      Track(AnimatedProperty::Position, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, 0, -130, 0}, {0.35f, 0, -90, 0}}),
-      Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME,
-            {{0, g.r, g.g, g.b, 0}, {0.2f, g.r, g.g, g.b, 1}, {1.25f, g.r, g.g, g.b, 1}, {1.6f, g.r, g.g, g.b, 0}}),
-  });
-  auto hidden = Clip("get_coin_hidden", 0.1f,
-                     {Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 0}}),
-                      Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, g.r, g.g, g.b, 0}})});
+  auto show = Clip(
+      GetCoinAniController::CLIP_NAME, 1.6f,
+      {
+          Track(AnimatedProperty::Scale, "Icon",
+                {{0, 0.1f, 0.1f, 1}, {0.25f, 1.3f, 1.3f, 1}, {0.4f, 1, 1, 1}}),
+          Track(AnimatedProperty::Rotation, "Icon", {{0, -20}, {0.4f, 0}}),
+          Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 1}, {1.25f, 1, 1, 1, 1}, {1.6f, 1, 1, 1, 0}}),
+          Track(AnimatedProperty::Position, GetCoinAniController::AMOUNT_LABEL_NAME,
+                {{0, 0, -130, 0}, {0.35f, 0, -90, 0}}),
+          Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME,
+                {{0, g.r, g.g, g.b, 0},
+                 {0.2f, g.r, g.g, g.b, 1},
+                 {1.25f, g.r, g.g, g.b, 1},
+                 {1.6f, g.r, g.g, g.b, 0}}),
+      });
+  auto hidden = Clip(
+      "get_coin_hidden", 0.1f,
+      {Track(AnimatedProperty::Color, "Icon", {{0, 1, 1, 1, 0}}),
+       Track(AnimatedProperty::Color, GetCoinAniController::AMOUNT_LABEL_NAME, {{0, g.r, g.g, g.b, 0}})});
   ani.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(show, hidden);
   ani.AddComponent<GetCoinAniController>();
 }
@@ -117,8 +125,10 @@ void BuildBoard(engine::Scene& s, GameObject& board) {
   engine::PhysicsWorld::Of(s).SetContinuousPhysics(false);
   // Children in drawing order; balls are put at place 10, over the bricks and under the effects.
   Marker(board, Canvas::TOP_OBJ_NAME, {0, L::RELEASE_Y});
-  Wall(board, "WallLeft", {-L::HALF_WIDTH - L::WALL_THICKNESS / 2, 0}, {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
-  Wall(board, "WallRight", {L::HALF_WIDTH + L::WALL_THICKNESS / 2, 0}, {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
+  Wall(board, "WallLeft", {-L::HALF_WIDTH - L::WALL_THICKNESS / 2, 0},
+       {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
+  Wall(board, "WallRight", {L::HALF_WIDTH + L::WALL_THICKNESS / 2, 0},
+       {L::WALL_THICKNESS, L::HALF_HEIGHT * 3});
   Wall(board, "WallTop", {0, L::HALF_HEIGHT + L::WALL_THICKNESS / 2}, {L::HALF_WIDTH * 3, L::WALL_THICKNESS});
   Floor(board);
   Marker(board, Canvas::ITEM_PARENT_NAME, {0, 0});

@@ -119,7 +119,8 @@ GameObject& AppearEffect(Scene& s, GameObject* parent) {
   renderer.color = engine::Color::Clear();
   auto clip = Clip(Canvas::APPEAR_CLIP, 0.45f,
                    {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
-                    Track(AnimatedProperty::Color, "", {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
+                    Track(AnimatedProperty::Color, "",
+                          {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
   go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip);
   return go;
 }
@@ -163,41 +164,50 @@ GameObject& BombEffect(Scene& s, GameObject* parent) {
   auto& ring = SpriteChild(s, go, "Ring", Themed("ripple"), kWordOrder);
   ring.GetComponent<engine::SpriteRenderer>()->color = engine::Color::Clear();
   const engine::Color orange = engine::Color::Hex(0xFFB040);
-  auto clip = Clip("bomb", 1.5f,
-                   {Track(AnimatedProperty::Scale, "Flash", {{0, 0.3f, 0.3f, 1}, {0.5f, 2.5f, 2.5f, 1}, {0.7f, 7, 7, 1}}),
-                    Track(AnimatedProperty::Color, "Flash",
-                          {{0, orange.r, orange.g, orange.b, 0.9f}, {0.5f, 1, 1, 1, 1}, {1.2f, 1, 1, 1, 0}}),
-                    Track(AnimatedProperty::Scale, "Ring", {{0.45f, 1, 1, 1}, {1.1f, 14, 14, 1}}),
-                    Track(AnimatedProperty::Color, "Ring", {{0.45f, 1, 1, 1, 0}, {0.5f, 1, 1, 1, 1}, {1.1f, 1, 1, 1, 0}})});
+  auto clip = Clip(
+      "bomb", 1.5f,
+      {Track(AnimatedProperty::Scale, "Flash", {{0, 0.3f, 0.3f, 1}, {0.5f, 2.5f, 2.5f, 1}, {0.7f, 7, 7, 1}}),
+       Track(AnimatedProperty::Color, "Flash",
+             {{0, orange.r, orange.g, orange.b, 0.9f}, {0.5f, 1, 1, 1, 1}, {1.2f, 1, 1, 1, 0}}),
+       Track(AnimatedProperty::Scale, "Ring", {{0.45f, 1, 1, 1}, {1.1f, 14, 14, 1}}),
+       Track(AnimatedProperty::Color, "Ring",
+             {{0.45f, 1, 1, 1, 0}, {0.5f, 1, 1, 1, 1}, {1.1f, 1, 1, 1, 0}})});
   go.AddComponent<engine::Animator>().runtimeAnimatorController = OneShotController(clip);
   return go;
 }
 
 void Register(const char* path, GameObject& (*make)(Scene&, GameObject*)) {
-  engine::Prefabs::Register(path, [make](Scene& s, GameObject* parent) -> GameObject& { return make(s, parent); });
+  engine::Prefabs::Register(path,
+                            [make](Scene& s, GameObject* parent) -> GameObject& { return make(s, parent); });
 }
 }  // namespace
 
 const std::shared_ptr<engine::PhysicsMaterial2D>& NormalBallMaterial() {
-  static const auto material = engine::PhysicsMaterial2D::Create(Tune::NORMAL_BOUNCINESS, Tune::BALL_FRICTION);
+  static const auto material =
+      engine::PhysicsMaterial2D::Create(Tune::NORMAL_BOUNCINESS, Tune::BALL_FRICTION);
   return material;
 }
 
 const std::shared_ptr<engine::PhysicsMaterial2D>& BouncyBallMaterial() {
-  static const auto material = engine::PhysicsMaterial2D::Create(Tune::BOUNCY_BOUNCINESS, Tune::BALL_FRICTION);
+  static const auto material =
+      engine::PhysicsMaterial2D::Create(Tune::BOUNCY_BOUNCINESS, Tune::BALL_FRICTION);
   return material;
 }
 
 void RegisterBoardTemplates() {
-  Register(Canvas::COIN_BRICK_TEMPLATE,
-           [](Scene& s, GameObject* p) -> GameObject& { return Brick(s, p, "CoinBrick", "brick_coin", Canvas::COIN_TAG); });
-  Register(Canvas::TOKEN_BRICK_TEMPLATE,
-           [](Scene& s, GameObject* p) -> GameObject& { return Brick(s, p, "TokenBrick", "brick_token", Canvas::TOKEN_TAG); });
+  Register(Canvas::COIN_BRICK_TEMPLATE, [](Scene& s, GameObject* p) -> GameObject& {
+    return Brick(s, p, "CoinBrick", "brick_coin", Canvas::COIN_TAG);
+  });
+  Register(Canvas::TOKEN_BRICK_TEMPLATE, [](Scene& s, GameObject* p) -> GameObject& {
+    return Brick(s, p, "TokenBrick", "brick_token", Canvas::TOKEN_TAG);
+  });
   Register(Canvas::OBSTACLE_TEMPLATE, Obstacle);
-  Register(Canvas::NORMAL_BALL_TEMPLATE,
-           [](Scene& s, GameObject* p) -> GameObject& { return Ball(s, p, "ball_normal", NormalBallMaterial()); });
-  Register(Canvas::BOUNCY_BALL_TEMPLATE,
-           [](Scene& s, GameObject* p) -> GameObject& { return Ball(s, p, "ball_bouncy", BouncyBallMaterial()); });
+  Register(Canvas::NORMAL_BALL_TEMPLATE, [](Scene& s, GameObject* p) -> GameObject& {
+    return Ball(s, p, "ball_normal", NormalBallMaterial());
+  });
+  Register(Canvas::BOUNCY_BALL_TEMPLATE, [](Scene& s, GameObject* p) -> GameObject& {
+    return Ball(s, p, "ball_bouncy", BouncyBallMaterial());
+  });
   Register(Canvas::MONEY_TIP_TEMPLATE,
            [](Scene& s, GameObject* p) -> GameObject& { return MoneyTip(s, p, "common/icon_token"); });
   Register(Canvas::COIN_MONEY_TIP_TEMPLATE,

@@ -16,8 +16,8 @@ namespace scene {
 namespace {
 constexpr float kMatchWidth = 0, kMatchHeight = 1;
 
-engine::GameObject& Decoration(engine::Scene& s, engine::GameObject* parent, const char* name, const char* image,
-                               engine::Vec3 position, int order) {
+engine::GameObject& Decoration(engine::Scene& s, engine::GameObject* parent, const char* name,
+                               const char* image, engine::Vec3 position, int order) {
   engine::GameObject& go = s.CreateGameObject(name, parent);
   go.transform().SetLocalPosition(position);
   auto& renderer = go.AddComponent<engine::SpriteRenderer>();

@@ -19,7 +19,8 @@ void BuildPanel(engine::GameObject& uiCanvas, const std::string& name) {
   MakeImage(panel, "Frame", "common/panel_frame");
   engine::Image& ribbon = MakeImage(panel, "TitleRibbon", "common/title_ribbon", {0, kFrameSize.y / 2 - 10});
   // "panel_rate" -> "common/title_rate"
-  MakeImage(ribbon.gameObject(), "Title", "common/title_" + name.substr(std::string("panel_").size()), {0, 10});
+  MakeImage(ribbon.gameObject(), "Title", "common/title_" + name.substr(std::string("panel_").size()),
+            {0, 10});
   engine::Image& close = MakeImage(panel, FramedPanelController::CLOSE_NAME, "common/btn_close",
                                    {kFrameSize.x / 2 - 30, kFrameSize.y / 2 - 30});
   close.gameObject().AddComponent<UIEventTrigger>();

@@ -39,8 +39,8 @@ engine::Image& MakeColorRect(engine::GameObject& parent, const std::string& name
   return image;
 }
 
-engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                       engine::Vec2 size, engine::Vec2 position, engine::TextAnchor alignment,
+engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       int fontSize, engine::Vec2 size, engine::Vec2 position, engine::TextAnchor alignment,
                        engine::Color color) {
   auto& label = MakeRect(parent, name, size, position).AddComponent<engine::Text>();
   label.text = text;

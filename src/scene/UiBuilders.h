@@ -26,8 +26,8 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, co
 // A flat colour rectangle.
 engine::Image& MakeColorRect(engine::GameObject& parent, const std::string& name, engine::Color color,
                              engine::Vec2 size, engine::Vec2 position = {});
-engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                       engine::Vec2 size, engine::Vec2 position = {},
+engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       int fontSize, engine::Vec2 size, engine::Vec2 position = {},
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                        engine::Color color = engine::Color::White());
 

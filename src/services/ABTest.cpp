@@ -1,7 +1,6 @@
 #include "services/ABTest.h"
 
 #include <nlohmann/json.hpp>
-
 #include <vector>
 
 #include "common/RandomTool.h"
@@ -37,7 +36,8 @@ void ABTestData::Init() {
   const std::string stored = DataManager::GetString(kDataKey, "");
   pm->ABTest = stored.empty() ? ABTestData{} : Parse(stored);
   if (pm->ABTest.spinAB.empty())
-    pm->ABTest.spinAB = pm->GetPalyerLoginDay() > 3 ? ABTestConf::ARM_NAMES[0] : ABTestConf::GetPlayerAB(ABTestConf::spinAB);
+    pm->ABTest.spinAB =
+        pm->GetPalyerLoginDay() > 3 ? ABTestConf::ARM_NAMES[0] : ABTestConf::GetPlayerAB(ABTestConf::spinAB);
   Save();
 }
 

@@ -16,10 +16,14 @@ void AdapterController::OnDestroy() {
 
 engine::GameObject* AdapterController::Decoration(int name) const {
   switch (name) {
-    case AdapterUITypeSky: return top_sky.get();
-    case AdapterUITypeChain: return top_chain.get();
-    case AdapterUITypeTree: return bottom_tree.get();
-    default: return nullptr;
+    case AdapterUITypeSky:
+      return top_sky.get();
+    case AdapterUITypeChain:
+      return top_chain.get();
+    case AdapterUITypeTree:
+      return bottom_tree.get();
+    default:
+      return nullptr;
   }
 }
 

@@ -4,7 +4,8 @@
 
 void FramedPanelController::Start() {
   Find(gameObject());
-  if (UIEventTrigger* close = GetTrigger(CLOSE_NAME)) close->onPointerClick.AddListener([this] { OnClose(); });
+  if (UIEventTrigger* close = GetTrigger(CLOSE_NAME))
+    close->onPointerClick.AddListener([this] { OnClose(); });
 }
 
 void FramedPanelController::OnClose() { UIManager::Instance()->HideUI(mPanelName); }

@@ -34,7 +34,8 @@ bool UIManager::IsActive(const std::string& name, bool isActive) {
   }
   BaseUIPanel* panel = it->second.get();
   if (!panel) return true;
-  engine::GameObject* canvas = CanvasManager::Instance() ? CanvasManager::Instance()->GetCanvas(CanvasManager::UI_CANVAS) : nullptr;
+  engine::GameObject* canvas =
+      CanvasManager::Instance() ? CanvasManager::Instance()->GetCanvas(CanvasManager::UI_CANVAS) : nullptr;
   if (isActive) {
     if (canvas) canvas->SetActive(true);
     panel->gameObject().SetActive(true);

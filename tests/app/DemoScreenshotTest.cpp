@@ -52,10 +52,10 @@ TEST_P(DemoScreenshot, WritesTheLastFrameAsPng) {
   const fs::path png = dir / "demo.png";
   // Leak checks (sanitizer builds) stay off in the child: the video drivers SDL unloads at exit
   // leave allocations that cannot be traced back or suppressed.
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                              BRICKFALL_BINARY +
-                              "' --demo --seconds 2 " + GetParam() + " --data-dir '" + (dir / "data").string() +
-                              "' --screenshot '" + png.string() + "' > /dev/null 2>&1";
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
+      BRICKFALL_BINARY + "' --demo --seconds 2 " + GetParam() + " --data-dir '" + (dir / "data").string() +
+      "' --screenshot '" + png.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   ASSERT_TRUE(fs::exists(png));
   const Shot shot = ReadShot(png);

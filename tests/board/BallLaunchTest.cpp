@@ -28,8 +28,9 @@ TEST_F(BoardTest, TouchMapsToTheBoardByScreenHeight) {
   StartBoard();
   EXPECT_EQ(GameTool::GetGameCanvasController(), &board());
   ASSERT_NE(GameTool::GetGameSceneController(), nullptr);
-  for (const Case& c : {Case{1080, 1920, {540, 960}, 0}, Case{1080, 1920, {1080, 960}, 540},
-                        Case{720, 1280, {720, 640}, 540}, Case{1080, 2340, {0, 1170}, -540.f * 1920 / 2340}}) {
+  for (const Case& c :
+       {Case{1080, 1920, {540, 960}, 0}, Case{1080, 1920, {1080, 960}, 540}, Case{720, 1280, {720, 640}, 540},
+        Case{1080, 2340, {0, 1170}, -540.f * 1920 / 2340}}) {
     engine::Input::SetScreenSize(c.width, c.height);
     const engine::Vec3 at = GameSceneController::ScreenToBoard(c.pixel);
     EXPECT_FLOAT_EQ(at.x, c.boardX) << c.width << "x" << c.height;
@@ -81,7 +82,9 @@ TEST_F(BoardTest, TouchOverTheHudDropsNothing) {
 TEST_F(BoardTest, OwedBouncyBallsComeFirstFromTouchesAndMultiBall) {
   StartBoard();
   skills().mBouncinessBallCount = 2;
-  auto material = [](engine::GameObject* ball) { return ball->GetComponent<engine::Rigidbody2D>()->sharedMaterial(); };
+  auto material = [](engine::GameObject* ball) {
+    return ball->GetComponent<engine::Rigidbody2D>()->sharedMaterial();
+  };
   engine::GameObject* first = board().CreateBall({0, 0});
   board().StartMultiBall(2);
   EXPECT_EQ(skills().mBouncinessBallCount, 0);

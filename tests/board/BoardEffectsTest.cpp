@@ -95,7 +95,8 @@ TEST_F(BoardTest, ThemeChangeReskinsItemsAndBalls) {
   ThemeManager::Instance()->replaceTheme(ThemeManager::ALT_LIGHT_THEME);
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, "DidChangedTheme");
   auto inNightFolder = [](engine::GameObject* g) {
-    return g->GetComponent<engine::Image>()->sprite->path.generic_string().find("themes/night/") != std::string::npos;
+    return g->GetComponent<engine::Image>()->sprite->path.generic_string().find("themes/night/") !=
+           std::string::npos;
   };
   EXPECT_TRUE(inNightFolder(ball));
   for (engine::GameObject* item : Items()) EXPECT_TRUE(inNightFolder(item)) << item->name();

@@ -41,7 +41,9 @@ MoneyController* BoardTest::Brick(int index) {
   return item ? item->GetComponent<MoneyController>() : nullptr;
 }
 
-engine::GameObject* BoardTest::Obstacle(int index) { return board().FindItemObject(index, Canvas::OBSTACLE_TAG); }
+engine::GameObject* BoardTest::Obstacle(int index) {
+  return board().FindItemObject(index, Canvas::OBSTACLE_TAG);
+}
 
 int BoardTest::CountObjectsNamed(const std::string& name) {
   int n = 0;
@@ -100,7 +102,8 @@ void BoardTest::Place(int index, int tag) {
 
 void BoardTest::FillLeaving(int emptyBrickCells) {
   std::vector<int> cells = board().GetRewardEmptyItemIndexList();
-  for (int k = 0; k + emptyBrickCells < static_cast<int>(cells.size()); ++k) Place(cells[k], Canvas::TOKEN_TAG);
+  for (int k = 0; k + emptyBrickCells < static_cast<int>(cells.size()); ++k)
+    Place(cells[k], Canvas::TOKEN_TAG);
 }
 
 void BoardTest::StepPhysics(int steps) {

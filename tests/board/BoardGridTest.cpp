@@ -12,8 +12,8 @@ struct Fill {
 };
 // Initial fill sizes by item count a, with coin bricks allowed.
 const std::map<int, Fill> kFillTable = {
-    {40, {24, 8, 8}},  {41, {24, 8, 9}},  {42, {25, 8, 9}},  {43, {25, 8, 10}}, {44, {26, 8, 10}},
-    {45, {27, 9, 9}},  {46, {27, 9, 10}}, {47, {28, 9, 10}}, {48, {28, 9, 11}}, {49, {29, 9, 11}},
+    {40, {24, 8, 8}}, {41, {24, 8, 9}},  {42, {25, 8, 9}},  {43, {25, 8, 10}}, {44, {26, 8, 10}},
+    {45, {27, 9, 9}}, {46, {27, 9, 10}}, {47, {28, 9, 10}}, {48, {28, 9, 11}}, {49, {29, 9, 11}},
 };
 
 void AllowCoinBricks(PlayerManager& pm, int allowance) {
@@ -93,8 +93,9 @@ TEST_F(BoardTest, CellGeometry) {
     ItemPos cell;
     engine::Vec2 position;
   };
-  for (const Case& c : {Case{0, {0, 0}, {-462, 453}}, Case{15, {1, 7}, {396, 282}}, Case{20, {2, 4}, {66, 111}},
-                        Case{44, {5, 4}, {0, -402}}, Case{55, {6, 7}, {462, -573}}}) {
+  for (const Case& c :
+       {Case{0, {0, 0}, {-462, 453}}, Case{15, {1, 7}, {396, 282}}, Case{20, {2, 4}, {66, 111}},
+        Case{44, {5, 4}, {0, -402}}, Case{55, {6, 7}, {462, -573}}}) {
     EXPECT_EQ(board().convertIndexToPos(c.index), c.cell) << c.index;
     EXPECT_EQ(board().GetCellPosition(c.index), c.position) << c.index;
   }
@@ -104,7 +105,9 @@ TEST_F(BoardTest, ResetEdgeCellReturnsItToTheBrickOnlyList) {
   StartBoard();
   ClearBoard();
   Place(9, Canvas::TOKEN_TAG);
-  auto contains = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+  auto contains = [](const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+  };
   EXPECT_FALSE(contains(board().GetRewardEmptyItemIndexList(), 9));
   board().resetItemsData(9);
   EXPECT_EQ(board().GetItemsDataWithIndex(9), Canvas::EDGE_CELL);

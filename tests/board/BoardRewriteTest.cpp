@@ -7,7 +7,8 @@
 
 namespace {
 int CountBricks(GameCanvasController& b) {
-  return b.GetItemCountWithTag(GameCanvasController::COIN_TAG) + b.GetItemCountWithTag(GameCanvasController::TOKEN_TAG);
+  return b.GetItemCountWithTag(GameCanvasController::COIN_TAG) +
+         b.GetItemCountWithTag(GameCanvasController::TOKEN_TAG);
 }
 }  // namespace
 
@@ -45,12 +46,14 @@ TEST_F(RewriteTest, RefillPlacesNoObstacleWhileObstaclesAreBarred) {
     std::function<void()> setup;
   };
   const Case cases[] = {
-      {"ten obstacles", [this] {
+      {"ten obstacles",
+       [this] {
          const auto freeCells = board().GetEmptyItemIndexList();
          for (int k = 0; k < 10; ++k) Place(freeCells[k], Canvas::OBSTACLE_TAG);
        }},
       {"switched off", [this] { board().SetRecoverObstacles(false); }},
-      {"no free cell", [this] {
+      {"no free cell",
+       [this] {
          for (int cell : board().GetEmptyItemIndexList()) Place(cell, Canvas::TOKEN_TAG);
        }},
   };
@@ -126,7 +129,8 @@ TEST_F(RewriteTest, ObstaclesToTokensThenHealingLeavesOnlyFullTokenBricks) {
   scene().FlushDestroyed();
   EXPECT_EQ(board().GetItemCountWithTag(Canvas::OBSTACLE_TAG), 0);
   EXPECT_EQ(board().GetItemCountWithTag(Canvas::TOKEN_TAG), 12);
-  for (int cell : board().GetIndexListWithTag(Canvas::TOKEN_TAG)) EXPECT_FLOAT_EQ(Brick(cell)->GetHp(), Brick(cell)->HP_MAX);
+  for (int cell : board().GetIndexListWithTag(Canvas::TOKEN_TAG))
+    EXPECT_FLOAT_EQ(Brick(cell)->GetHp(), Brick(cell)->HP_MAX);
   ExpectGridInvariant();
 }
 

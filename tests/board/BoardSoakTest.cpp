@@ -7,9 +7,9 @@
 TEST_F(BoardTest, LongRunWithManyBallsKeepsTheGridInvariant) {
   StartBoard([](PlayerManager& pm) { pm.mPlayerData.mCoin = 50; });
   const std::function<void()> rewrites[] = {
-      [this] { board().AddCoinBrickToScene(4); },  [this] { board().ChangeObstacleToToken(); },
-      [this] { board().RecoverAllTokenHP(); },     [this] { board().ChangeNotMoneyToMoney(); },
-      [this] { board().BombAllItems(); },          [this] { board().ChangeAllToCoinBrick(); },
+      [this] { board().AddCoinBrickToScene(4); }, [this] { board().ChangeObstacleToToken(); },
+      [this] { board().RecoverAllTokenHP(); },    [this] { board().ChangeNotMoneyToMoney(); },
+      [this] { board().BombAllItems(); },         [this] { board().ChangeAllToCoinBrick(); },
   };
   for (int second = 0; second < 90; ++second) {
     for (int k = 0; k < 3; ++k) board().CreateBall({engine::Random::Range(-480.f, 480.f), 0});

@@ -66,7 +66,8 @@ TEST_F(MoneyBrickTest, CreditsFollowTheBuffMultiples) {
     int multiple;
     float credit;
   };
-  for (const Case& c : {Case{kCoinCell, 1, 0.05f}, Case{kCoinCell, 2, 0.1f}, Case{kTokenCell, 1, 5}, Case{kTokenCell, 2, 10}}) {
+  for (const Case& c : {Case{kCoinCell, 1, 0.05f}, Case{kCoinCell, 2, 0.1f}, Case{kTokenCell, 1, 5},
+                        Case{kTokenCell, 2, 10}}) {
     skills().mCoinUpBuffMultiple = skills().mTokenUpBuffMultiple = c.multiple;
     const float coins = pm().GetPlayerCoin(), tokens = pm().GetPlayerToken();
     Brick(c.cell)->SetHp(3);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/GameCanvasController.h"
 #include "BoardFixture.h"
+#include "board/GameCanvasController.h"
 #include "pots/MovePotController.h"
 
 namespace {

@@ -1,13 +1,12 @@
-#include "common/GameTool.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/GameTool.h"
 #include "common/RandomObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -36,7 +35,12 @@ TEST_F(GameToolTest, TimestampIsTheLocalWallClock) {
 TEST_F(GameToolTest, DayStartIsLocalMidnight) {
   const struct {
     int64_t stamp, dayStart;
-  } cases[] = {{0, 0}, {86399, 0}, {86400, 86400}, {86401, 86400}, {-1, -86400}, {-86400, -86400},
+  } cases[] = {{0, 0},
+               {86399, 0},
+               {86400, 86400},
+               {86401, 86400},
+               {-1, -86400},
+               {-86400, -86400},
                {kStartLocalTime, kStartLocalTime - 12 * 3600}};
   for (const auto& c : cases) EXPECT_EQ(GameTool::GetDayStartStamp(c.stamp), c.dayStart) << c.stamp;
   EXPECT_EQ(GameTool::GetDayStartStamp(GameTool::GetTimestamp()) + 86400,
@@ -59,9 +63,9 @@ TEST_F(GameToolTest, SimplifyNumber) {
     double num;
     const char* text;
   } cases[] = {
-      {0, "0"},           {999.5, "999.5"},       {-20, "-20"},          {1000, "1K"},
-      {1500, "1.5K"},     {999999, "999.999K"},   {1000000, "1M"},       {1234567, "1.234567M"},
-      {1e9, "1B"},        {2.5e12, "2500B"},      {0.1 + 0.2, "0.3"},    {123456.789, "123.456789K"},
+      {0, "0"},       {999.5, "999.5"},     {-20, "-20"},       {1000, "1K"},
+      {1500, "1.5K"}, {999999, "999.999K"}, {1000000, "1M"},    {1234567, "1.234567M"},
+      {1e9, "1B"},    {2.5e12, "2500B"},    {0.1 + 0.2, "0.3"}, {123456.789, "123.456789K"},
   };
   for (const auto& c : cases) EXPECT_EQ(GameTool::SimplifyNumber(c.num), c.text) << c.num;
 }
@@ -103,7 +107,8 @@ std::vector<int> Ids(const std::vector<Prize>& list) {
 
 TEST_F(GameToolTest, RandomListReturnsTheListWhenCountIsOutOfRange) {
   const std::vector<Prize> list{{1, 0}, {2, 5}, {3, -1}};
-  for (int count : {-1, 0, 3, 4}) EXPECT_EQ(Ids(GameTool::GetRandomList(list, count)), (std::vector<int>{1, 2, 3}));
+  for (int count : {-1, 0, 3, 4})
+    EXPECT_EQ(Ids(GameTool::GetRandomList(list, count)), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(GameToolTest, RandomListNeverPicksNonPositiveWeights) {

@@ -1,20 +1,36 @@
-#include "common/JsonCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "common/JsonCheck.h"
 
 namespace {
 
 TEST(JsonCheckTest, AcceptsTheLenientForms) {
   const char* accepted[] = {
-      R"({"a":1})",      R"({"a":{"b":1}})", "[1,2,3]",         R"(["a","b"])",   R"([{"a":1},{"b":2}])",
-      R"({"a":[{"b":1}]})", "{}",            "[]",              "{ }",            "{'a':'b'}",
-      "{a:1}",           R"({"a":"b\"c"})",  R"({"a":1,})",     R"({"a":[1,]})",  R"({"a":})",
-      "{:1}",            R"({"a":1 2})",     "[1 2]",           R"({"101":2,"205":1})",
+      R"({"a":1})",
+      R"({"a":{"b":1}})",
+      "[1,2,3]",
+      R"(["a","b"])",
+      R"([{"a":1},{"b":2}])",
+      R"({"a":[{"b":1}]})",
+      "{}",
+      "[]",
+      "{ }",
+      "{'a':'b'}",
+      "{a:1}",
+      R"({"a":"b\"c"})",
+      R"({"a":1,})",
+      R"({"a":[1,]})",
+      R"({"a":})",
+      "{:1}",
+      R"({"a":1 2})",
+      "[1 2]",
+      R"({"101":2,"205":1})",
   };
   for (const char* text : accepted) {
-    for (const std::string& pad : {std::string(), std::string(" "), std::string("\r\n"), std::string(" \n\r ")}) {
+    for (const std::string& pad :
+         {std::string(), std::string(" "), std::string("\r\n"), std::string(" \n\r ")}) {
       const std::string json = pad + text + pad;
       int errIndex = -1;
       EXPECT_TRUE(JsonCheck::IsJson(json, errIndex)) << json;
@@ -28,11 +44,26 @@ TEST(JsonCheckTest, RefusesWithTheErrorPosition) {
     const char* json;
     int errIndex;
   } refused[] = {
-      {"['a']", 1},           {"[[1,2]]", 1},          {"[,1]", 1},           {"[1,,2]", 3},
-      {R"(["a",'b'])", 5},    {R"({"a" 1})", 5},       {R"({"a""b":1})", 4},  {R"({"a":"b""c"})", 8},
-      {R"({"a":1,"b"})", 10}, {R"({"a":1}})", 7},      {"[1]]", 3},           {R"({"a":"x"y})", 8},
-      {R"({"a":[1,2})", 9},   {"\t{\"a\":1}", 0},      {R"({"1":1}x)", 0},    {R"({"a":"b})", 0},
-      {"", 0},                {"{", 0},                {"x", 0},              {"  ", 0},
+      {"['a']", 1},
+      {"[[1,2]]", 1},
+      {"[,1]", 1},
+      {"[1,,2]", 3},
+      {R"(["a",'b'])", 5},
+      {R"({"a" 1})", 5},
+      {R"({"a""b":1})", 4},
+      {R"({"a":"b""c"})", 8},
+      {R"({"a":1,"b"})", 10},
+      {R"({"a":1}})", 7},
+      {"[1]]", 3},
+      {R"({"a":"x"y})", 8},
+      {R"({"a":[1,2})", 9},
+      {"\t{\"a\":1}", 0},
+      {R"({"1":1}x)", 0},
+      {R"({"a":"b})", 0},
+      {"", 0},
+      {"{", 0},
+      {"x", 0},
+      {"  ", 0},
   };
   for (const auto& c : refused) {
     int errIndex = -1;
@@ -44,7 +75,8 @@ TEST(JsonCheckTest, RefusesWithTheErrorPosition) {
 
 TEST(JsonCheckTest, NestedValueThatNeverEndsIsRefusedWithoutLooping) {
   // The nested object's last brace sits inside an open string.
-  for (const char* json : {R"({"a":{"b":"}})", R"({"a":{"b":"})", R"({"a":[{"b":"x}])", R"({"a":{"b":{"c":"}})"}) {
+  for (const char* json :
+       {R"({"a":{"b":"}})", R"({"a":{"b":"})", R"({"a":[{"b":"x}])", R"({"a":{"b":{"c":"}})"}) {
     EXPECT_FALSE(JsonCheck::IsJson(json)) << json;
   }
 }

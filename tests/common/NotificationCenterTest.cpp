@@ -1,11 +1,10 @@
-#include "common/NotificationCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/NotificationCenter.h"
 #include "common/NotificationHandlers.h"
 #include "engine/core/Log.h"
 #include "support/HeadlessFixture.h"
@@ -35,7 +34,9 @@ class Listener : public engine::Component, public NotificationHandlers {
 
 class Counter : public engine::Component, public NotificationHandlers {
  public:
-  Counter() { AddHandler("UpdateSkill", [this] { ++count; }); }
+  Counter() {
+    AddHandler("UpdateSkill", [this] { ++count; });
+  }
   int count = 0;
 };
 

@@ -1,11 +1,10 @@
-#include "common/RandomTool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/RandomObject.h"
+#include "common/RandomTool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -117,7 +116,8 @@ TEST(RandomObjectTest, WeightFollowsTheCoinBand) {
   const struct {
     float coin;
     int weight;
-  } bands[] = {{0, 1}, {99.99f, 1}, {100, 2}, {159.99f, 2}, {160, 3}, {189.99f, 3}, {190, 4}, {1e9f, 4}, {-5, 1}};
+  } bands[] = {{0, 1},       {99.99f, 1}, {100, 2},  {159.99f, 2}, {160, 3},
+               {189.99f, 3}, {190, 4},    {1e9f, 4}, {-5, 1}};
   for (const auto& b : bands) {
     coin = b.coin;
     EXPECT_EQ(row.Weight(), b.weight) << b.coin;

@@ -1,9 +1,8 @@
-#include "common/Serialization.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/Serialization.h"
 #include "common/SerializationJson.h"
 
 namespace {
@@ -39,7 +38,8 @@ TEST(SerializationTest, DictionaryWrapperWritesParallelLists) {
 }
 
 TEST(SerializationTest, DictionaryReadPairsUpToTheShorterList) {
-  const auto three = nlohmann::json::parse(R"({"keys":[1,2,3],"values":[10,20]})").get<Serialization<int, int>>();
+  const auto three =
+      nlohmann::json::parse(R"({"keys":[1,2,3],"values":[10,20]})").get<Serialization<int, int>>();
   EXPECT_EQ(three.ToDictionary(), (std::map<int, int>{{1, 10}, {2, 20}}));
   const auto none = nlohmann::json::parse(R"({"values":[1]})").get<Serialization<int, int>>();
   EXPECT_TRUE(none.ToDictionary().empty());

@@ -1,10 +1,9 @@
 // Sounds by name over the packaged clips: no overlap, ignored names, random variants.
-#include "common/SoundEffectManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "common/SoundEffectManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -27,9 +26,10 @@ class SoundEffects : public testsupport::HeadlessTest {
 
 TEST_F(SoundEffects, BuildsOneSourceWithItsClipPerSound) {
   EXPECT_EQ(SoundEffectManager::Instance(), manager);
-  for (const char* name : {SoundEffectManager::SOUND_COIN_EFFECT, SoundEffectManager::SOUND_TOKEN_EFFECT,
-                           SoundEffectManager::SOUND_SLOTS_START_EFFECT, SoundEffectManager::SOUND_SLOTS_REWARD_EFFECT,
-                           SoundEffectManager::SOUND_OBSTACLE_EFFECT, SoundEffectManager::SOUND_SPIN_EFFECT}) {
+  for (const char* name :
+       {SoundEffectManager::SOUND_COIN_EFFECT, SoundEffectManager::SOUND_TOKEN_EFFECT,
+        SoundEffectManager::SOUND_SLOTS_START_EFFECT, SoundEffectManager::SOUND_SLOTS_REWARD_EFFECT,
+        SoundEffectManager::SOUND_OBSTACLE_EFFECT, SoundEffectManager::SOUND_SPIN_EFFECT}) {
     ASSERT_TRUE(Source(name).clip()) << name;
     EXPECT_GT(Source(name).clip()->length(), 0.05) << name;
   }
@@ -73,7 +73,8 @@ TEST_F(SoundEffects, TokenAndObstacleDrawVariantsFromTheSharedGenerator) {
 
   std::vector<std::string> played;
   for (int i = 0; i < kRequests; ++i) {
-    const char* name = i % 2 ? SoundEffectManager::SOUND_OBSTACLE_EFFECT : SoundEffectManager::SOUND_TOKEN_EFFECT;
+    const char* name =
+        i % 2 ? SoundEffectManager::SOUND_OBSTACLE_EFFECT : SoundEffectManager::SOUND_TOKEN_EFFECT;
     auto& source = Source(name);
     manager->Play(name);
     ASSERT_TRUE(source.isPlaying());

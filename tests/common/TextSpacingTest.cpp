@@ -32,7 +32,8 @@ class TextSpacingTest : public UiTest {
       const float dx = spaced.corner(q * 4).position.x - plain.corner(q * 4).position.x;
       for (int k = 1; k < 4; ++k)
         EXPECT_FLOAT_EQ(spaced.corner(q * 4 + k).position.x - plain.corner(q * 4 + k).position.x, dx);
-      for (int k = 0; k < 4; ++k) EXPECT_EQ(spaced.corner(q * 4 + k).position.y, plain.corner(q * 4 + k).position.y);
+      for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(spaced.corner(q * 4 + k).position.y, plain.corner(q * 4 + k).position.y);
       out.push_back(dx);
     }
     return out;

@@ -1,5 +1,3 @@
-#include "common/TheardCommunication.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/TheardCommunication.h"
 #include "engine/core/Time.h"
 #include "support/HeadlessFixture.h"
 
@@ -124,7 +123,8 @@ TEST_F(TheardCommunicationTest, AtMostMaxThreadsBackgroundActionsRunAtOnce) {
   const auto blocker = [&](bool fail) {
     return [&, fail] {
       const int now = ++running;
-      for (int p = peak; now > p && !peak.compare_exchange_weak(p, now);) {}
+      for (int p = peak; now > p && !peak.compare_exchange_weak(p, now);) {
+      }
       std::unique_lock lock(m);
       cv.wait(lock, [&] { return released > 0; });
       --released;

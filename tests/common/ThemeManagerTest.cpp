@@ -26,7 +26,9 @@ class ThemeManagerTest : public ::testing::Test {
     engine::Scene::SetCurrent(nullptr);
   }
 
-  static std::string Folder(const engine::SpritePtr& s) { return s ? s->path.parent_path().filename().string() : ""; }
+  static std::string Folder(const engine::SpritePtr& s) {
+    return s ? s->path.parent_path().filename().string() : "";
+  }
 
   engine::Scene scene;
   ThemeManager* manager = nullptr;
@@ -43,8 +45,8 @@ TEST_F(ThemeManagerTest, InstanceIsCreatedOnceAndFound) {
 TEST_F(ThemeManagerTest, ThemeImagesFallBackToTheDefaultSet) {
   EXPECT_EQ(Folder(manager->loadImagePath("ball_normal")), "default");
   manager->Theme = "night";
-  EXPECT_EQ(Folder(manager->loadImagePath("ball_normal")), "night");   // the theme has it
-  auto coin = manager->loadImagePath("common/icon_coin");               // the theme lacks it
+  EXPECT_EQ(Folder(manager->loadImagePath("ball_normal")), "night");  // the theme has it
+  auto coin = manager->loadImagePath("common/icon_coin");             // the theme lacks it
   ASSERT_TRUE(coin);
   EXPECT_EQ(Folder(coin), "common");
   EXPECT_EQ(coin->path.parent_path().parent_path().filename(), "default");

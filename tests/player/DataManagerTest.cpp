@@ -1,9 +1,8 @@
-#include "player/DataManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "player/DataManager.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -75,12 +74,8 @@ TEST_F(DataManagerTest, DictionaryReadAcceptsOtherIntegerForms) {
     const char* text;
     IntDictionary dict;
   } cases[] = {
-      {R"({"7":"12"})", {{7, 12}}},
-      {R"({" 7 ":" -12 "})", {{7, -12}}},
-      {R"({"+3":5.0})", {{3, 5}}},
-      {R"({"1":1e2})", {{1, 100}}},
-      {R"({"1":2,"1":3})", {{1, 3}}},
-      {R"({"1":7," 1":5})", {{1, 5}}},
+      {R"({"7":"12"})", {{7, 12}}},   {R"({" 7 ":" -12 "})", {{7, -12}}}, {R"({"+3":5.0})", {{3, 5}}},
+      {R"({"1":1e2})", {{1, 100}}},   {R"({"1":2,"1":3})", {{1, 3}}},     {R"({"1":7," 1":5})", {{1, 5}}},
       {" {\"1\" : 2}\r\n", {{1, 2}}},
   };
   for (const auto& c : cases) {

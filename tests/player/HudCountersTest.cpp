@@ -10,7 +10,11 @@
 
 namespace {
 std::string Shown(GameCanvasController& board, const char* hud) {
-  return board.gameObject().FindDeep(hud)->Find(HudBallController::LABEL_NAME)->GetComponent<engine::Text>()->text;
+  return board.gameObject()
+      .FindDeep(hud)
+      ->Find(HudBallController::LABEL_NAME)
+      ->GetComponent<engine::Text>()
+      ->text;
 }
 }  // namespace
 
@@ -19,8 +23,8 @@ TEST(HudFormats, TokensAreGroupedOnlyAboveOneThousand) {
     float tokens;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{5, "5"}, Case{999.5f, "999.5"}, Case{1000, "1000"}, Case{1000.5f, "1,001"},
-                        Case{1234567, "1,234,567"}})
+  for (const Case& c : {Case{0, "0"}, Case{5, "5"}, Case{999.5f, "999.5"}, Case{1000, "1000"},
+                        Case{1000.5f, "1,001"}, Case{1234567, "1,234,567"}})
     EXPECT_EQ(HudTokenController::TokenText(c.tokens), c.text) << c.tokens;
   EXPECT_EQ(HudCoinController::CoinText(0), "0.00");
   EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
@@ -58,7 +62,9 @@ TEST_F(BoardTest, HudIconPositionsAndButtons) {
   EXPECT_EQ(board().GetHudTokenPos(), (engine::Vec3{130 - 84, 903, 0}));
   EXPECT_EQ(board().GetHudFruitPos(), (engine::Vec3{390 - 84, 903, 0}));
 
-  auto shown = [this](const char* panel) { return scene().FindIncludingInactive(panel)->activeInHierarchy(); };
+  auto shown = [this](const char* panel) {
+    return scene().FindIncludingInactive(panel)->activeInHierarchy();
+  };
   const int balls = pm().GetPlayerBall();
   Touch({540 - 294, 960 + 903});  // the ball counter's button
   EXPECT_TRUE(shown(UIPanelName::UI_PANEL_AD_TIP));

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "PlayerFixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "PlayerFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "PlayerFixture.h"
 #include "common/RandomObject.h"
 #include "player/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelName.h"
-#include "PlayerFixture.h"
 
 namespace {
 

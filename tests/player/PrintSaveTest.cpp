@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -21,12 +20,15 @@ std::string RunCommand(const std::string& command) {
 }
 
 TEST(PrintSave, PrintsTheMigratedRecordWithEveryFieldAndTheArm) {
-  const auto dir = std::filesystem::temp_directory_path() / ("brickfall-print-save-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("brickfall-print-save-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(std::string(BRICKFALL_TEST_DATA_DIR) + "/player/legacy/typical.dat", dir / "PlayerData.dat");
+  std::filesystem::copy_file(std::string(BRICKFALL_TEST_DATA_DIR) + "/player/legacy/typical.dat",
+                             dir / "PlayerData.dat");
 
-  const auto json = nlohmann::json::parse(RunCommand(std::string(BRICKFALL_BINARY) + " --print-save --data-dir " + dir.string()));
+  const auto json = nlohmann::json::parse(
+      RunCommand(std::string(BRICKFALL_BINARY) + " --print-save --data-dir " + dir.string()));
   EXPECT_EQ(json.size(), 24u);
   EXPECT_EQ(json["isDataMigration"], true);
   EXPECT_EQ(json["mToken"], 910.25);
@@ -36,7 +38,8 @@ TEST(PrintSave, PrintsTheMigratedRecordWithEveryFieldAndTheArm) {
     EXPECT_TRUE(json.contains(field)) << field;
 
   // The second run reads the store: the same record.
-  const auto again = nlohmann::json::parse(RunCommand(std::string(BRICKFALL_BINARY) + " --print-save --data-dir " + dir.string()));
+  const auto again = nlohmann::json::parse(
+      RunCommand(std::string(BRICKFALL_BINARY) + " --print-save --data-dir " + dir.string()));
   EXPECT_EQ(again, json);
   std::filesystem::remove_all(dir);
 }

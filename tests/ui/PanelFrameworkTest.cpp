@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "GameSceneFixture.h"
 #include "ui/AdapterController.h"
 #include "ui/CanvasManager.h"
 #include "ui/ScreenControllers.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
 #include "common/GameTool.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "GameSceneFixture.h"
 #include "ui/CanvasManager.h"
 #include "ui/TipController.h"
 

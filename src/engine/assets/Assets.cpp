@@ -1,11 +1,11 @@
 #include "engine/assets/Assets.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace engine::Assets {
 namespace fs = std::filesystem;

@@ -35,7 +35,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
   if (!clip || !isActiveAndEnabled()) return;
   AudioBackend& backend = CurrentAudioBackend();
   std::erase_if(mOneShots, [&](Voice v) { return !backend.IsPlaying(v); });
-  if (Voice v = backend.Play(*clip, std::clamp(mVolume * volumeScale, 0.f, 1.f), false)) mOneShots.push_back(v);
+  if (Voice v = backend.Play(*clip, std::clamp(mVolume * volumeScale, 0.f, 1.f), false))
+    mOneShots.push_back(v);
 }
 
 bool AudioSource::isPlaying() const {

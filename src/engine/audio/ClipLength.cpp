@@ -6,7 +6,8 @@ namespace engine::audio {
 namespace {
 uint64_t LittleEndian(std::string_view bytes, size_t at, int width) {
   uint64_t v = 0;
-  for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+  for (int i = width - 1; i >= 0; --i)
+    v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
   return v;
 }
 

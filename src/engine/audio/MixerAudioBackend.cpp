@@ -63,10 +63,13 @@ class MixerAudioBackend : public AudioBackend {
   void StopAll() override { Mix_HaltChannel(-1); }
 
  private:
-  static int ToMixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+  static int ToMixerVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+  }
   static int ChannelOf(Voice v) { return static_cast<int>(v & 0xff); }
   Voice Encode(int channel, uint32_t generation) const {
-    return (static_cast<Voice>(mEpoch) << 48) | (static_cast<Voice>(generation) << 8) | static_cast<Voice>(channel);
+    return (static_cast<Voice>(mEpoch) << 48) | (static_cast<Voice>(generation) << 8) |
+           static_cast<Voice>(channel);
   }
 
   Mix_Chunk* ChunkFor(const AudioClip& clip) {

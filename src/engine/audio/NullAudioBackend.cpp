@@ -13,7 +13,9 @@ class NullAudioBackend : public AudioBackend {
   explicit NullAudioBackend(uint32_t epoch) : mNext(static_cast<Voice>(epoch) << 32) {}
 
   Voice Play(const AudioClip& clip, float, bool loop) override {
-    if (mVoices.size() > 256) std::erase_if(mVoices, [](const auto& e) { return !e.second.loop && Time::unscaledTime >= e.second.end; });
+    if (mVoices.size() > 256)
+      std::erase_if(mVoices,
+                    [](const auto& e) { return !e.second.loop && Time::unscaledTime >= e.second.end; });
     const Voice v = ++mNext;
     mVoices[v] = {Time::unscaledTime + clip.length(), loop};
     return v;
@@ -37,6 +39,8 @@ class NullAudioBackend : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeNullAudioBackend(uint32_t epoch) { return std::make_unique<NullAudioBackend>(epoch); }
+std::unique_ptr<AudioBackend> MakeNullAudioBackend(uint32_t epoch) {
+  return std::make_unique<NullAudioBackend>(epoch);
+}
 
 }  // namespace engine

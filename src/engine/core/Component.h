@@ -73,7 +73,6 @@ class Component : public Object {
   bool mHasFixedUpdate = true;
 };
 
-
 }  // namespace engine
 
 #include "engine/core/GameObject.h"

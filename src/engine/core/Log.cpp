@@ -18,9 +18,8 @@ void Warn(std::string_view m) { Write(Level::Warn, spdlog::level::warn, m); }
 void Error(std::string_view m) { Write(Level::Error, spdlog::level::err, m); }
 
 void SetLevel(Level level) {
-  static constexpr spdlog::level::level_enum kMap[] = {spdlog::level::debug, spdlog::level::info,
-                                                        spdlog::level::warn, spdlog::level::err,
-                                                        spdlog::level::off};
+  static constexpr spdlog::level::level_enum kMap[] = {
+      spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::off};
   spdlog::set_level(kMap[static_cast<int>(level)]);
 }
 

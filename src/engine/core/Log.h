@@ -27,7 +27,7 @@ inline void Append(std::string& out, const std::string& s) { out += s; }
 inline void Append(std::string& out, char c) { out += c; }
 inline void Append(std::string& out, bool b) { out += b ? "true" : "false"; }
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void Append(std::string& out, T v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);

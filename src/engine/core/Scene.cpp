@@ -150,7 +150,8 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
   if (delaySeconds <= 0) return Destroy(object);
   Ref<GameObject> target(object);
   // Owned by no component: a plain timed entry with the object as its liveness.
-  mInvokes.push_back({nullptr, [this, target] {
+  mInvokes.push_back({nullptr,
+                      [this, target] {
                         if (target) Destroy(*target.get());
                       },
                       Time::time + delaySeconds, 0, false});

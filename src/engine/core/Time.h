@@ -8,10 +8,10 @@ struct Time {
   static constexpr float fixedDeltaTime = 0.02f;
   static constexpr int kTargetFrameRate = 60;
 
-  static inline float timeScale = 1;        // 0 pauses: no physics step, scaled timers stand still
-  static inline float deltaTime = 0;        // scaled; equals fixedDeltaTime inside FixedUpdate
+  static inline float timeScale = 1;  // 0 pauses: no physics step, scaled timers stand still
+  static inline float deltaTime = 0;  // scaled; equals fixedDeltaTime inside FixedUpdate
   static inline float unscaledDeltaTime = 0;
-  static inline double time = 0;            // scaled seconds since start
+  static inline double time = 0;  // scaled seconds since start
   static inline double unscaledTime = 0;
   static inline double realtimeSinceStartup = 0;
   static inline double fixedTime = 0;

@@ -16,11 +16,20 @@ class Transform {
   Transform* parent() const;
 
   Vec3 localPosition() const { return mLocalPosition; }
-  void SetLocalPosition(Vec3 p) { mLocalPosition = p; Touch(); }
+  void SetLocalPosition(Vec3 p) {
+    mLocalPosition = p;
+    Touch();
+  }
   Vec3 localScale() const { return mLocalScale; }
-  void SetLocalScale(Vec3 s) { mLocalScale = s; Touch(); }
+  void SetLocalScale(Vec3 s) {
+    mLocalScale = s;
+    Touch();
+  }
   float localRotation() const { return mLocalRotation; }
-  void SetLocalRotation(float degrees) { mLocalRotation = degrees; Touch(); }
+  void SetLocalRotation(float degrees) {
+    mLocalRotation = degrees;
+    Touch();
+  }
 
   // World space.
   Vec3 position() const;

@@ -57,13 +57,16 @@ void NewFrame() {
   s.keysDown.swap(s.pendingKeys);
   s.pendingKeys.clear();
   // Touches that ended last frame are gone; the rest stand still unless an event moves them.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : s.touches) t.phase = TouchPhase::Stationary;
   // A quick tap may begin and end between two frames: it shows as Began this frame and as
   // Ended the next, so that nothing reading this frame misses the press.
   std::vector<Touch> later;
   for (const Touch& p : s.pendingTouches) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
+    auto it = std::find_if(s.touches.begin(), s.touches.end(),
+                           [&](const Touch& t) { return t.fingerId == p.fingerId; });
     const bool ends = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
     if (it == s.touches.end())
       s.touches.push_back(p);
@@ -87,7 +90,9 @@ void FeedPointerUp(Vec2 p, int b) {
   if (ValidButton(b)) S().pendingUp[b] = true;
 }
 void FeedKeyDown(int key) { S().pendingKeys.push_back(key); }
-void FeedTouch(int fingerId, Vec2 position, TouchPhase phase) { S().pendingTouches.push_back({fingerId, position, phase}); }
+void FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
+  S().pendingTouches.push_back({fingerId, position, phase});
+}
 
 void Reset() { S() = State{}; }
 

@@ -51,9 +51,12 @@ void BodyLink::DestroyBody(b2World& world) {
 b2BodyType BodyLink::DesiredType() const {
   if (!rigidbody) return b2_staticBody;
   switch (rigidbody->mType) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }
@@ -87,7 +90,8 @@ void BodyLink::CreateBody(const SyncContext& ctx) {
 }
 
 void BodyLink::Sync(const SyncContext& ctx) {
-  const bool wanted = !object->destroyed() && object->activeInHierarchy() && (!rigidbody || rigidbody->mSimulated);
+  const bool wanted =
+      !object->destroyed() && object->activeInHierarchy() && (!rigidbody || rigidbody->mSimulated);
   if (!body) {
     if (!wanted) return;
     CreateBody(ctx);
@@ -256,7 +260,8 @@ void BodyLink::WakeOverlapping(b2World& world) {
 }
 
 void BodyLink::WriteBack() {
-  if (!body || codeDriven || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) return;
+  if (!body || codeDriven || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody)
+    return;
   Transform& t = object->transform();
   const Vec2 p = ToUnits(body->GetPosition());
   t.SetPosition({p.x, p.y, t.position().z});

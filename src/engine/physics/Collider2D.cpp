@@ -36,7 +36,9 @@ void Collider2D::SetIsTrigger(bool on) {
   MarkShapeDirty();
 }
 
-void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) { mMaterial = std::move(material); }
+void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+  mMaterial = std::move(material);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   Rigidbody2D* rb = mLink ? mLink->rigidbody : gameObject().GetComponent<Rigidbody2D>();

@@ -32,7 +32,9 @@ void PointListCollider2D::SetPoints(std::vector<Vec2> points) {
   MarkShapeDirty();
 }
 
-void PolygonCollider2D::BuildShape(ShapeBuilder& builder) const { builder.AddPolygon(Shifted(mPoints, offset())); }
+void PolygonCollider2D::BuildShape(ShapeBuilder& builder) const {
+  builder.AddPolygon(Shifted(mPoints, offset()));
+}
 
 void EdgeCollider2D::BuildShape(ShapeBuilder& builder) const { builder.AddEdges(Shifted(mPoints, offset())); }
 

@@ -53,7 +53,8 @@ ContactRecorder::Event ContactRecorder::Record(Kind kind, b2Contact& contact) {
   c.contactCount = contact.GetManifold()->pointCount;
   // Box2D's normal points from A to B; A wants the one pointing toward itself.
   const Vec2 normal = ToVec2(-world.normal);
-  for (int i = 0; i < c.contactCount; ++i) c.contacts[static_cast<size_t>(i)] = {ToUnits(world.points[i]), normal};
+  for (int i = 0; i < c.contactCount; ++i)
+    c.contacts[static_cast<size_t>(i)] = {ToUnits(world.points[i]), normal};
   return e;
 }
 
@@ -86,14 +87,12 @@ void ContactRecorder::Dispatch() {
     }
     Collision2D seenByA = e.seenByA;
     const bool enter = e.kind == Kind::CollisionEnter;
-    Deliver(e.a->gameObject(), [&](Component& c) {
-      enter ? c.OnCollisionEnter2D(seenByA) : c.OnCollisionStay2D(seenByA);
-    });
+    Deliver(e.a->gameObject(),
+            [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByA) : c.OnCollisionStay2D(seenByA); });
     if (!Live(e.a) || !Live(e.b)) continue;
     Collision2D seenByB = Mirror(e.seenByA);
-    Deliver(e.b->gameObject(), [&](Component& c) {
-      enter ? c.OnCollisionEnter2D(seenByB) : c.OnCollisionStay2D(seenByB);
-    });
+    Deliver(e.b->gameObject(),
+            [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByB) : c.OnCollisionStay2D(seenByB); });
   }
   mEvents.clear();
 }

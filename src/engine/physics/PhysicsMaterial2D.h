@@ -17,9 +17,15 @@ class PhysicsMaterial2D {
   }
 
   float bounciness() const { return mBounciness; }
-  void SetBounciness(float value) { mBounciness = value; ++mVersion; }
+  void SetBounciness(float value) {
+    mBounciness = value;
+    ++mVersion;
+  }
   float friction() const { return mFriction; }
-  void SetFriction(float value) { mFriction = value; ++mVersion; }
+  void SetFriction(float value) {
+    mFriction = value;
+    ++mVersion;
+  }
 
   // Grows on every change; the physics world compares it to what it last applied.
   uint64_t version() const { return mVersion; }

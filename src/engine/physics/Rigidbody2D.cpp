@@ -54,7 +54,9 @@ void Rigidbody2D::SetFreezeRotation(bool on) {
   if (mLink && mLink->body) mLink->body->SetFixedRotation(on);
 }
 
-void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) { mMaterial = std::move(material); }
+void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+  mMaterial = std::move(material);
+}
 
 Vec2 Rigidbody2D::velocity() const {
   return mLink && mLink->body ? ToVec2(mLink->body->GetLinearVelocity()) : mPendingVelocity;

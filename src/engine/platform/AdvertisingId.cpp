@@ -16,8 +16,9 @@ std::string MakeId() {
   std::random_device rd;
   std::array<unsigned, 4> words{rd(), rd(), rd(), rd()};
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%04x%08x", words[0], words[1] >> 16, (words[1] & 0x0fff) | 0x4000,
-                ((words[2] >> 16) & 0x3fff) | 0x8000, words[2] & 0xffff, words[3]);
+  std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%04x%08x", words[0], words[1] >> 16,
+                (words[1] & 0x0fff) | 0x4000, ((words[2] >> 16) & 0x3fff) | 0x8000, words[2] & 0xffff,
+                words[3]);
   return buf;
 }
 

@@ -13,7 +13,9 @@ namespace {
 SettingsStore* gCurrent = nullptr;
 enum Kind { kInt = 0, kFloat = 1, kText = 2 };
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Prepared statement that finalizes itself.
 struct Statement {
@@ -63,7 +65,9 @@ bool SettingsStore::Open() {
     return false;
   sqlite3_busy_timeout(mDb, 2000);
   return Exec(mDb, "PRAGMA journal_mode=WAL") && Exec(mDb, "PRAGMA synchronous=FULL") &&
-         Exec(mDb, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+         Exec(mDb,
+              "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+              "value)");
 }
 
 bool SettingsStore::LoadAll() {
@@ -80,14 +84,19 @@ bool SettingsStore::LoadAll() {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
     if (!key) continue;
     switch (sqlite3_column_int(q.s, 1)) {
-      case kInt: mValues[key] = static_cast<int32_t>(sqlite3_column_int64(q.s, 2)); break;
-      case kFloat: mValues[key] = static_cast<float>(sqlite3_column_double(q.s, 2)); break;
+      case kInt:
+        mValues[key] = static_cast<int32_t>(sqlite3_column_int64(q.s, 2));
+        break;
+      case kFloat:
+        mValues[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
+        break;
       case kText: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 2));
         mValues[key] = std::string(text ? text : "", sqlite3_column_bytes(q.s, 2));
         break;
       }
-      default: Log::Warn(Cat("settings: key '", key, "' has an unknown kind; ignored"));
+      default:
+        Log::Warn(Cat("settings: key '", key, "' has an unknown kind; ignored"));
     }
   }
   return rc == SQLITE_DONE;
@@ -121,7 +130,8 @@ void SettingsStore::MoveAside() {
     if (fs::exists(side, ec)) fs::rename(side, sideTarget, ec);
   }
   mMovedAside = target;
-  Log::Error(Cat("settings: ", mFile.string(), " was damaged; kept as ", target.string(), ", starting fresh"));
+  Log::Error(
+      Cat("settings: ", mFile.string(), " was damaged; kept as ", target.string(), ", starting fresh"));
 }
 
 void SettingsStore::Put(const std::string& key, Value value) {

@@ -7,8 +7,8 @@
 // the file holding some earlier complete flush. A damaged database file is moved aside (kept) and
 // the store starts empty.
 #include <condition_variable>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -83,7 +83,7 @@ class SettingsStore {
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
   std::condition_variable mWritten;
-  Batch mPending;              // changes since the last hand-off
+  Batch mPending;                // changes since the last hand-off
   std::deque<Batch> mHandedOff;  // fixed at hand-off, waiting for the writer
   bool mWriting = false;
   bool mStop = false;

@@ -15,7 +15,8 @@ Keyframe AnimationTrack::Sample(float time) const {
   if (keys.empty()) return {};
   if (time <= keys.front().time) return keys.front();
   if (time >= keys.back().time) return keys.back();
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float span = b.time - a.time, t = span > 0 ? (time - a.time) / span : 1;
@@ -39,7 +40,8 @@ void Animator::SetBool(const std::string& name, bool value) { mParameters[name] 
 bool Animator::GetBool(const std::string& name) const {
   if (auto it = mParameters.find(name); it != mParameters.end()) return it->second;
   if (runtimeAnimatorController)
-    if (auto it = runtimeAnimatorController->parameters.find(name); it != runtimeAnimatorController->parameters.end())
+    if (auto it = runtimeAnimatorController->parameters.find(name);
+        it != runtimeAnimatorController->parameters.end())
       return it->second;
   return false;
 }
@@ -80,7 +82,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 
 void Animator::Start() {
   if (!mEntered && runtimeAnimatorController)
-    if (const AnimatorState* s = runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
+    if (const AnimatorState* s =
+            runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
       Enter(*s, 0);
 }
 
@@ -100,7 +103,8 @@ void Animator::RunTransitions() {
   for (const AnimatorTransition& t : runtimeAnimatorController->transitions) {
     if (!t.from.empty() && t.from != mState) continue;
     if (t.from.empty() && t.to == mState) continue;
-    const bool fires = t.parameter.empty() ? !t.from.empty() && normalized >= 1 : GetBool(t.parameter) == t.value;
+    const bool fires =
+        t.parameter.empty() ? !t.from.empty() && normalized >= 1 : GetBool(t.parameter) == t.value;
     if (!fires) continue;
     if (const AnimatorState* to = runtimeAnimatorController->FindState(t.to)) {
       Enter(*to, 0);
@@ -120,9 +124,15 @@ void Animator::ApplyPose() {
     const Keyframe k = track.Sample(t);
     Transform& tr = target->transform();
     switch (track.property) {
-      case AnimatedProperty::Scale: tr.SetLocalScale({k.x, k.y, k.z}); break;
-      case AnimatedProperty::Position: tr.SetLocalPosition({k.x, k.y, k.z}); break;
-      case AnimatedProperty::Rotation: tr.SetLocalRotation(k.x); break;
+      case AnimatedProperty::Scale:
+        tr.SetLocalScale({k.x, k.y, k.z});
+        break;
+      case AnimatedProperty::Position:
+        tr.SetLocalPosition({k.x, k.y, k.z});
+        break;
+      case AnimatedProperty::Rotation:
+        tr.SetLocalRotation(k.x);
+        break;
       case AnimatedProperty::Color: {
         const Color c{k.x, k.y, k.z, k.w};
         if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->color = c;

@@ -21,7 +21,7 @@ struct Keyframe {
 
 struct AnimationTrack {
   AnimatedProperty property = AnimatedProperty::Scale;
-  std::string path;  // child path from the animator's object ("" = the object itself)
+  std::string path;            // child path from the animator's object ("" = the object itself)
   std::vector<Keyframe> keys;  // by increasing time; linear in between, held outside
 
   Keyframe Sample(float time) const;

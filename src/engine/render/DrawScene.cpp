@@ -25,9 +25,11 @@ void Collect(const GameObject& object, std::vector<Entry>& out) {
 void DrawScene(const Scene& scene, Renderer& renderer, Color background) {
   std::vector<Entry> entries;
   for (const GameObject* root : scene.RootObjects()) Collect(*root, entries);
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
   renderer.Clear(background);
-  DrawContext context{renderer, {static_cast<float>(renderer.width()), static_cast<float>(renderer.height())}};
+  DrawContext context{renderer,
+                      {static_cast<float>(renderer.width()), static_cast<float>(renderer.height())}};
   for (const Entry& e : entries) e.drawable->Draw(context);
 }
 

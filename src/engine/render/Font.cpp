@@ -21,11 +21,13 @@ std::filesystem::path FindFontFile() {
   FcResult result;
   if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
     FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+      file = reinterpret_cast<const char*>(path);
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
-  if (file.empty()) Log::Warn("font: fontconfig found no DejaVu Sans; text uses fixed metrics and is not drawn");
+  if (file.empty())
+    Log::Warn("font: fontconfig found no DejaVu Sans; text uses fixed metrics and is not drawn");
   return file;
 }
 
@@ -79,7 +81,8 @@ float Advance(char32_t c, float size) {
   if (it == f.advances.end()) {
     float advance = kMetricsSize * 0.6f;
     int minx, maxx, miny, maxy, adv;
-    if (TTF_Font* font = MetricsFont(); font && TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &adv) == 0)
+    if (TTF_Font* font = MetricsFont();
+        font && TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &adv) == 0)
       advance = static_cast<float>(adv);
     it = f.advances.emplace(c, advance).first;
   }
@@ -107,7 +110,11 @@ std::u32string DecodeUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xe ? 2 : (lead >> 3) == 0x1e ? 3 : -1;
+    const int extra = lead < 0x80           ? 0
+                      : (lead >> 5) == 0x6  ? 1
+                      : (lead >> 4) == 0xe  ? 2
+                      : (lead >> 3) == 0x1e ? 3
+                                            : -1;
     char32_t c = extra <= 0 ? lead : lead & (0x3f >> extra);
     bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
     for (int k = 1; ok && k <= extra; ++k) {

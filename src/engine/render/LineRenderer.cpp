@@ -22,9 +22,12 @@ void LineRenderer::Draw(DrawContext& context) {
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
-    auto world = [&](int k) { return useWorldSpace ? mPositions[k] : transform().TransformPoint(mPositions[k]); };
+    auto world = [&](int k) {
+      return useWorldSpace ? mPositions[k] : transform().TransformPoint(mPositions[k]);
+    };
     const Vec2 here = context.WorldToPixel(world(i));
-    const Vec2 along = context.WorldToPixel(world(std::min(i + 1, n - 1))) - context.WorldToPixel(world(std::max(i - 1, 0)));
+    const Vec2 along =
+        context.WorldToPixel(world(std::min(i + 1, n - 1))) - context.WorldToPixel(world(std::max(i - 1, 0)));
     const float length = along.Length();
     const float t = static_cast<float>(i) / static_cast<float>(n - 1);
     const float half = Lerp(startWidth, endWidth, t) * 0.5f * ppu;
@@ -37,8 +40,8 @@ void LineRenderer::Draw(DrawContext& context) {
       indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
     }
   }
-  context.renderer.DrawTriangles(nullptr, {}, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                                 static_cast<int>(indices.size()));
+  context.renderer.DrawTriangles(nullptr, {}, vertices.data(), static_cast<int>(vertices.size()),
+                                 indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

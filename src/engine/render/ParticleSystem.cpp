@@ -32,7 +32,10 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(mParticles.size()) < maxParticles; ++i) {
     const float angle = (t.rotation() + (unit(mRng) - 0.5f) * spreadDegrees) * kDegToRad;
     const float speed = startSpeed * scale * (0.6f + 0.4f * unit(mRng));
-    mParticles.push_back({origin, {-std::sin(angle) * speed, std::cos(angle) * speed}, startSize * scale, 0,
+    mParticles.push_back({origin,
+                          {-std::sin(angle) * speed, std::cos(angle) * speed},
+                          startSize * scale,
+                          0,
                           startLifetime * (0.7f + 0.3f * unit(mRng))});
   }
 }
@@ -70,8 +73,8 @@ void ParticleSystem::Draw(DrawContext& context) {
     if (c.a <= 0) continue;
     const Vec2 centre = context.WorldToPixel(p.position);
     const float half = p.size * 0.5f * View::PixelsPerUnit(context.screen);
-    const Vec2 corners[4] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half}, centre + Vec2{half, half},
-                             centre + Vec2{-half, half}};
+    const Vec2 corners[4] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half},
+                             centre + Vec2{half, half}, centre + Vec2{-half, half}};
     context.renderer.DrawQuad(sprite.get(), {half * 2, half * 2}, corners, c);
   }
 }

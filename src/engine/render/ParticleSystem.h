@@ -15,7 +15,7 @@ class ParticleSystem : public Drawable {
   SpritePtr sprite;
   Color startColor = Color::White();
   bool fadeOut = true;
-  float duration = 1;          // seconds of emission per cycle
+  float duration = 1;  // seconds of emission per cycle
   bool loop = false;
   bool playOnAwake = false;
   float startLifetime = 0.6f;  // seconds

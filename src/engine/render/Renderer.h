@@ -12,7 +12,7 @@ namespace engine {
 struct Vertex {
   Vec2 position;  // output pixels
   Color color;
-  Vec2 uv;        // 0..1 over the sprite
+  Vec2 uv;  // 0..1 over the sprite
 };
 
 // One character to draw: the glyph fills the quad given by its four corners (top left, top right,

@@ -69,7 +69,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : mRenderer(renderer), mSurface(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : mRenderer(renderer), mSurface(surface) {
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -122,8 +123,9 @@ SDL_Vertex* SdlRenderer::Queue(SDL_Texture* texture, int vertexCount, const int*
 
 void SdlRenderer::Flush() {
   if (!mBatchIndices.empty())
-    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatchVertices.data(), static_cast<int>(mBatchVertices.size()),
-                       mBatchIndices.data(), static_cast<int>(mBatchIndices.size()));
+    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatchVertices.data(),
+                       static_cast<int>(mBatchVertices.size()), mBatchIndices.data(),
+                       static_cast<int>(mBatchIndices.size()));
   mBatchVertices.clear();
   mBatchIndices.clear();
   mBatchTexture = nullptr;
@@ -157,7 +159,8 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot) {
     page->shelfHeight = 0;
   }
   if (!page || page->shelfY + h > kAtlasSide) {
-    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
+    SDL_Texture* t = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       kAtlasSide, kAtlasSide);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     std::vector<Uint32> clear(static_cast<size_t>(kAtlasSide) * kAtlasSide, 0);
@@ -200,7 +203,8 @@ void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vert
   }
   SDL_Vertex* v = Queue(texture, vertexCount, indices, indexCount);
   for (int i = 0; i < vertexCount; ++i)
-    v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
+    v[i] = {{vertices[i].position.x, vertices[i].position.y},
+            ToSdl(vertices[i].color),
             {vertices[i].uv.x, vertices[i].uv.y}};
 }
 
@@ -226,8 +230,10 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   Flush();
   const int w = width(), h = height();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  bool ok = shot && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.c_str()) == 0;
+  bool ok =
+      shot &&
+      SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, file.c_str()) == 0;
   if (!ok) Log::Error(Cat("screenshot: cannot write ", file.string(), ": ", SDL_GetError()));
   if (shot) SDL_FreeSurface(shot);
   return ok;

@@ -29,8 +29,8 @@ class SdlRenderer : public Renderer {
   int width() const override;
   int height() const override;
   void Clear(Color color) override;
-  void DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount, const int* indices,
-                     int indexCount) override;
+  void DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override;
   void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;

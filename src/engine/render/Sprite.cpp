@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <string>
 #include <optional>
 #include <regex>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

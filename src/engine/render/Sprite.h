@@ -12,10 +12,10 @@
 namespace engine {
 
 struct Sprite {
-  std::string name;             // the file stem ("ball_normal")
-  std::filesystem::path path;   // the file on disk
-  Vec2 size;                    // natural size in pixels (the SVG's width and height)
-  float pixelsPerUnit = 1;      // pixels of `size` per unit of the object that shows it
+  std::string name;            // the file stem ("ball_normal")
+  std::filesystem::path path;  // the file on disk
+  Vec2 size;                   // natural size in pixels (the SVG's width and height)
+  float pixelsPerUnit = 1;     // pixels of `size` per unit of the object that shows it
 
   Vec2 unitSize() const { return size / pixelsPerUnit; }
 };

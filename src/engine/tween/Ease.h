@@ -5,8 +5,21 @@
 namespace engine {
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-  InBack, OutBack, InOutBack, OutBounce, OutElastic
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack,
+  OutBounce,
+  OutElastic
 };
 
 // Maps progress t in [0, 1] to eased progress (may overshoot for Back and Elastic).

@@ -14,7 +14,8 @@ template <class Handler>
 std::vector<Handler*> HandlersOn(const GameObject& object) {
   std::vector<Handler*> out;
   for (const auto& c : object.components())
-    if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsAlive() && c->isActiveAndEnabled()) out.push_back(h);
+    if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsAlive() && c->isActiveAndEnabled())
+      out.push_back(h);
   return out;
 }
 
@@ -64,7 +65,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
     canvas->Layout();
     const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-      if ((*it)->raycastTarget && (*it)->ContainsScreenPoint(point, screen)) hits.push_back({&(*it)->gameObject(), *it});
+      if ((*it)->raycastTarget && (*it)->ContainsScreenPoint(point, screen))
+        hits.push_back({&(*it)->gameObject(), *it});
   }
   return hits;
 }
@@ -89,11 +91,17 @@ void EventSystem::BeginFrame(Scene&) {
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch t = Input::GetTouch(i);
     switch (t.phase) {
-      case TouchPhase::Began: Press(t.fingerId, t.position); break;
+      case TouchPhase::Began:
+        Press(t.fingerId, t.position);
+        break;
       case TouchPhase::Moved:
-      case TouchPhase::Stationary: Move(t.fingerId, t.position); break;
+      case TouchPhase::Stationary:
+        Move(t.fingerId, t.position);
+        break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: Release(t.fingerId, t.position); break;
+      case TouchPhase::Canceled:
+        Release(t.fingerId, t.position);
+        break;
     }
   }
 }
@@ -139,7 +147,8 @@ void EventSystem::Release(int id, Vec2 position) {
   Execute<IPointerUpHandler>(upTarget, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
   if (p.clickTarget && FindHandler<IPointerClickHandler>(TopHit(position)) == p.clickTarget.get())
     Execute<IPointerClickHandler>(p.clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
-  if (p.data.dragging) Execute<IEndDragHandler>(p.dragTarget, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+  if (p.data.dragging)
+    Execute<IEndDragHandler>(p.dragTarget, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
 }
 
 }  // namespace engine

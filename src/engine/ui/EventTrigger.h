@@ -27,7 +27,9 @@ class EventTrigger : public Component,
   };
   std::vector<Entry> triggers;
 
-  void AddListener(EventTriggerType type, Callback callback) { triggers.push_back({type, std::move(callback)}); }
+  void AddListener(EventTriggerType type, Callback callback) {
+    triggers.push_back({type, std::move(callback)});
+  }
 
   void OnPointerDown(PointerEventData& e) override { Run(EventTriggerType::PointerDown, e); }
   void OnPointerUp(PointerEventData& e) override { Run(EventTriggerType::PointerUp, e); }

@@ -20,10 +20,14 @@ Vec2 SquareEdge(float degrees) {
 
 float OriginAngle(FillOrigin origin) {
   switch (origin) {
-    case FillOrigin::Bottom: return 180;
-    case FillOrigin::Right: return 90;
-    case FillOrigin::Top: return 0;
-    case FillOrigin::Left: return 270;
+    case FillOrigin::Bottom:
+      return 180;
+    case FillOrigin::Right:
+      return 90;
+    case FillOrigin::Top:
+      return 0;
+    case FillOrigin::Left:
+      return 270;
   }
   return 0;
 }
@@ -62,7 +66,8 @@ std::vector<Vec2> Image::FillPolygon() const {
       const float a = fromTop ? 1 - amount : 0, b = fromTop ? 1 : amount;
       return {{0, b}, {1, b}, {1, a}, {0, a}};
     }
-    case FillMethod::Radial360: return RadialFan(amount, fillOrigin, fillClockwise);
+    case FillMethod::Radial360:
+      return RadialFan(amount, fillOrigin, fillClockwise);
   }
   return {};
 }
@@ -76,13 +81,15 @@ void Image::DrawGraphic(DrawContext& context, const Canvas& canvas) {
   std::vector<Vertex> vertices;
   vertices.reserve(shape.size());
   for (Vec2 n : shape)
-    vertices.push_back({LocalToPixel({r.x + n.x * r.width, r.y + n.y * r.height}, context, canvas), color,
-                        {n.x, 1 - n.y}});
+    vertices.push_back(
+        {LocalToPixel({r.x + n.x * r.width, r.y + n.y * r.height}, context, canvas), color, {n.x, 1 - n.y}});
   std::vector<int> indices;
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
   const float ppu = PixelsPerLocalUnit(context, canvas);
   context.renderer.DrawTriangles(sprite.get(), {r.width * ppu, r.height * ppu}, vertices.data(),
-                                 static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+                                 static_cast<int>(vertices.size()), indices.data(),
+                                 static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

@@ -8,10 +8,10 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-  int pointerId = -1;       // -1 the mouse, else the finger id
-  Vec2 position;            // screen pixels, bottom left origin
+  int pointerId = -1;  // -1 the mouse, else the finger id
+  Vec2 position;       // screen pixels, bottom left origin
   Vec2 pressPosition;
-  Vec2 delta;               // since the last event of this pointer
+  Vec2 delta;  // since the last event of this pointer
   bool dragging = false;
   GameObject* pointerPress = nullptr;  // the object the press went to
 };

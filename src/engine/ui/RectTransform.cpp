@@ -11,8 +11,8 @@ Vec2 LerpV(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y
 }  // namespace
 
 Vec2 RectTransform::SizeOf(const GameObject& object) {
-  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas() &&
-                                                    canvas->renderMode != RenderMode::WorldSpace)
+  if (auto* canvas = object.GetComponent<Canvas>();
+      canvas && canvas->isRootCanvas() && canvas->renderMode != RenderMode::WorldSpace)
     return canvas->size();
   if (auto* rt = object.GetComponent<RectTransform>()) return rt->size();
   return {0, 0};
@@ -118,7 +118,8 @@ Rect RectTransform::rect() const {
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
   const Rect r = rect();
-  const Vec3 local[4] = {{r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}, {r.xMin(), r.yMin()}};
+  const Vec3 local[4] = {
+      {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}, {r.xMin(), r.yMin()}};
   for (int i = 0; i < 4; ++i) out[i] = transform().TransformPoint(local[i]);
 }
 

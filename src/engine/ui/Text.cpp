@@ -90,7 +90,8 @@ void Text::DrawGraphic(DrawContext& context, const Canvas& canvas) {
   std::vector<GlyphQuad> glyphs(static_cast<size_t>(count));
   for (int q = 0; q < count; ++q) {
     glyphs[q].codepoint = chars[q];
-    for (int k = 0; k < 4; ++k) glyphs[q].corners[k] = LocalToPixel(mesh.corner(q * 4 + k).position.xy(), context, canvas);
+    for (int k = 0; k < 4; ++k)
+      glyphs[q].corners[k] = LocalToPixel(mesh.corner(q * 4 + k).position.xy(), context, canvas);
   }
   const int pixelSize = static_cast<int>(std::lround(fontSize * PixelsPerLocalUnit(context, canvas)));
   context.renderer.DrawGlyphs(glyphs.data(), count, pixelSize, color);

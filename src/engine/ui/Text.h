@@ -11,16 +11,22 @@
 namespace engine {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }  // labels do not block touches unless asked to
 
-  std::string text;  // UTF-8
+  std::string text;   // UTF-8
   int fontSize = 40;  // in the element's units
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;

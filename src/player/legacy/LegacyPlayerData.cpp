@@ -14,8 +14,8 @@ namespace {
 template <typename T>
 using Field = std::optional<T> LegacyPlayerData::*;
 
-using FieldTarget = std::variant<Field<bool>, Field<float>, Field<int64_t>, Field<int32_t>, Field<LegacyIntDictionary>,
-                                 Field<std::string>>;
+using FieldTarget = std::variant<Field<bool>, Field<float>, Field<int64_t>, Field<int32_t>,
+                                 Field<LegacyIntDictionary>, Field<std::string>>;
 
 struct FieldEntry {
   std::string_view name;
@@ -61,7 +61,8 @@ std::optional<float> ToFloat(const LegacyValue& value) {
   if (const auto* single = std::get_if<float>(&value)) {
     if (std::isfinite(*single)) return *single;
   } else if (const auto* wide = std::get_if<double>(&value)) {
-    if (std::isfinite(*wide) && std::fabs(*wide) <= std::numeric_limits<float>::max()) return static_cast<float>(*wide);
+    if (std::isfinite(*wide) && std::fabs(*wide) <= std::numeric_limits<float>::max())
+      return static_cast<float>(*wide);
   } else if (const auto* small = std::get_if<int32_t>(&value)) {
     return static_cast<float>(*small);
   } else if (const auto* large = std::get_if<int64_t>(&value)) {
@@ -78,7 +79,8 @@ std::optional<T> Convert(const LegacyValue& value) {
     if (const auto* small = std::get_if<int32_t>(&value)) return *small;
   } else if constexpr (std::is_same_v<T, int32_t>) {
     const auto* large = std::get_if<int64_t>(&value);
-    if (large && *large >= std::numeric_limits<int32_t>::min() && *large <= std::numeric_limits<int32_t>::max()) {
+    if (large && *large >= std::numeric_limits<int32_t>::min() &&
+        *large <= std::numeric_limits<int32_t>::max()) {
       return static_cast<int32_t>(*large);
     }
   }
@@ -113,7 +115,8 @@ const nrbf::PrimitiveMembers& LegacyPlayerDataPrimitiveMembers() {
     for (const FieldEntry& field : kFields) {
       std::visit(
           [&](auto target) {
-            using T = typename std::remove_reference_t<decltype(std::declval<LegacyPlayerData>().*target)>::value_type;
+            using T = typename std::remove_reference_t<decltype(std::declval<LegacyPlayerData>().*
+                                                                target)>::value_type;
             if (const auto type = PrimitiveOf<T>()) result.emplace(std::string(field.name), *type);
           },
           field.target);
@@ -157,7 +160,8 @@ std::optional<LegacyPlayerData> ReadLegacyPlayerData(std::span<const uint8_t> by
   return data;
 }
 
-std::optional<LegacyPlayerData> ReadLegacyPlayerDataFile(const std::filesystem::path& path, std::string& error) {
+std::optional<LegacyPlayerData> ReadLegacyPlayerDataFile(const std::filesystem::path& path,
+                                                         std::string& error) {
   std::error_code failure;
   const uintmax_t size = std::filesystem::file_size(path, failure);
   if (failure) {

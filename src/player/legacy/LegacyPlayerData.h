@@ -52,4 +52,5 @@ bool FillLegacyPlayerData(const LegacyRecord& record, LegacyPlayerData& data, st
 
 // Reads and maps in one step; `error` gets the reason on failure.
 std::optional<LegacyPlayerData> ReadLegacyPlayerData(std::span<const uint8_t> bytes, std::string& error);
-std::optional<LegacyPlayerData> ReadLegacyPlayerDataFile(const std::filesystem::path& path, std::string& error);
+std::optional<LegacyPlayerData> ReadLegacyPlayerDataFile(const std::filesystem::path& path,
+                                                         std::string& error);

@@ -14,22 +14,32 @@ using nrbf::IsInt32PairClass;
 LegacyValue FromPrimitive(const nrbf::Primitive& primitive) {
   const uint64_t bits = primitive.bits;
   switch (primitive.type) {
-    case nrbf::PrimitiveType::Boolean: return bits != 0;
+    case nrbf::PrimitiveType::Boolean:
+      return bits != 0;
     case nrbf::PrimitiveType::Byte:
-    case nrbf::PrimitiveType::UInt16: return static_cast<int32_t>(bits);
-    case nrbf::PrimitiveType::SByte: return int32_t{static_cast<int8_t>(bits)};
-    case nrbf::PrimitiveType::Int16: return int32_t{static_cast<int16_t>(bits)};
-    case nrbf::PrimitiveType::Int32: return static_cast<int32_t>(static_cast<uint32_t>(bits));
-    case nrbf::PrimitiveType::UInt32: return static_cast<int64_t>(bits);
-    case nrbf::PrimitiveType::Int64: return static_cast<int64_t>(bits);
+    case nrbf::PrimitiveType::UInt16:
+      return static_cast<int32_t>(bits);
+    case nrbf::PrimitiveType::SByte:
+      return int32_t{static_cast<int8_t>(bits)};
+    case nrbf::PrimitiveType::Int16:
+      return int32_t{static_cast<int16_t>(bits)};
+    case nrbf::PrimitiveType::Int32:
+      return static_cast<int32_t>(static_cast<uint32_t>(bits));
+    case nrbf::PrimitiveType::UInt32:
+      return static_cast<int64_t>(bits);
+    case nrbf::PrimitiveType::Int64:
+      return static_cast<int64_t>(bits);
     case nrbf::PrimitiveType::UInt64:
       if (bits > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
         return LegacyOther{"UInt64 above the Int64 range"};
       }
       return static_cast<int64_t>(bits);
-    case nrbf::PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(bits));
-    case nrbf::PrimitiveType::Double: return std::bit_cast<double>(bits);
-    default: return LegacyOther{std::string(nrbf::PrimitiveTypeName(primitive.type))};
+    case nrbf::PrimitiveType::Single:
+      return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    case nrbf::PrimitiveType::Double:
+      return std::bit_cast<double>(bits);
+    default:
+      return LegacyOther{std::string(nrbf::PrimitiveTypeName(primitive.type))};
   }
 }
 
@@ -43,7 +53,8 @@ class RecordResolver {
     if (!root) throw FormatError("root object is not a class");
     LegacyRecord record;
     record.className = Text(root->info->name);
-    if (const auto library = mGraph.libraries.find(root->info->libraryId); library != mGraph.libraries.end()) {
+    if (const auto library = mGraph.libraries.find(root->info->libraryId);
+        library != mGraph.libraries.end()) {
       record.libraryName = Text(library->second);
     }
     for (size_t i = 0; i < root->values.size(); ++i) {
@@ -72,7 +83,8 @@ class RecordResolver {
     if (const auto* text = std::get_if<nrbf::StringObject>(&object)) return Text(text->text);
     if (std::holds_alternative<nrbf::ArrayObject>(object)) return LegacyOther{"array"};
     const auto& instance = std::get<nrbf::ClassObject>(object);
-    if (IsInt32PairClass(instance.info->name, nrbf::kInt32DictionaryPrefix)) return ToDictionary(instance, member);
+    if (IsInt32PairClass(instance.info->name, nrbf::kInt32DictionaryPrefix))
+      return ToDictionary(instance, member);
     return LegacyOther{"object of class " + Text(nrbf::Abbreviate(instance.info->name))};
   }
 
@@ -107,7 +119,8 @@ class RecordResolver {
     }
     const auto* pairs = std::get_if<nrbf::ArrayObject>(&ObjectAt(pairsRef->id));
     if (!pairs) throw FormatError(where + ": KeyValuePairs is not an array");
-    if (pairs->elements.size() > mEntryBudget) throw FormatError("the record's dictionaries exceed their limit");
+    if (pairs->elements.size() > mEntryBudget)
+      throw FormatError("the record's dictionaries exceed their limit");
     mEntryBudget -= pairs->elements.size();
     LegacyIntDictionary result;
     for (const nrbf::Value& element : pairs->elements) {
@@ -135,8 +148,8 @@ class RecordResolver {
 
 std::string LegacyValueKind(const LegacyValue& value) {
   if (const auto* other = std::get_if<LegacyOther>(&value)) return other->description;
-  static constexpr std::string_view kNames[] = {"Null", "Boolean", "Int32", "Int64", "Single", "Double", "String",
-                                                "Dictionary"};
+  static constexpr std::string_view kNames[] = {"Null",   "Boolean", "Int32",  "Int64",
+                                                "Single", "Double",  "String", "Dictionary"};
   return std::string(kNames[value.index()]);
 }
 

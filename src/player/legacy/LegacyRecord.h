@@ -23,8 +23,8 @@ struct LegacyOther {
 using LegacyIntDictionary = std::map<int32_t, int32_t>;
 
 // Byte, SByte, Int16 and UInt16 arrive as int32_t; UInt32 and UInt64 (when it fits) as int64_t.
-using LegacyValue =
-    std::variant<LegacyNull, bool, int32_t, int64_t, float, double, std::string, LegacyIntDictionary, LegacyOther>;
+using LegacyValue = std::variant<LegacyNull, bool, int32_t, int64_t, float, double, std::string,
+                                 LegacyIntDictionary, LegacyOther>;
 
 struct LegacyRecord {
   std::string className;    // as written, with its namespace

@@ -9,23 +9,40 @@ namespace nrbf {
 
 std::string_view PrimitiveTypeName(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Byte: return "Byte";
-    case PrimitiveType::Char: return "Char";
-    case PrimitiveType::Decimal: return "Decimal";
-    case PrimitiveType::Double: return "Double";
-    case PrimitiveType::Int16: return "Int16";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Int64: return "Int64";
-    case PrimitiveType::SByte: return "SByte";
-    case PrimitiveType::Single: return "Single";
-    case PrimitiveType::TimeSpan: return "TimeSpan";
-    case PrimitiveType::DateTime: return "DateTime";
-    case PrimitiveType::UInt16: return "UInt16";
-    case PrimitiveType::UInt32: return "UInt32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Null: return "Null";
-    case PrimitiveType::String: return "String";
+    case PrimitiveType::Boolean:
+      return "Boolean";
+    case PrimitiveType::Byte:
+      return "Byte";
+    case PrimitiveType::Char:
+      return "Char";
+    case PrimitiveType::Decimal:
+      return "Decimal";
+    case PrimitiveType::Double:
+      return "Double";
+    case PrimitiveType::Int16:
+      return "Int16";
+    case PrimitiveType::Int32:
+      return "Int32";
+    case PrimitiveType::Int64:
+      return "Int64";
+    case PrimitiveType::SByte:
+      return "SByte";
+    case PrimitiveType::Single:
+      return "Single";
+    case PrimitiveType::TimeSpan:
+      return "TimeSpan";
+    case PrimitiveType::DateTime:
+      return "DateTime";
+    case PrimitiveType::UInt16:
+      return "UInt16";
+    case PrimitiveType::UInt32:
+      return "UInt32";
+    case PrimitiveType::UInt64:
+      return "UInt64";
+    case PrimitiveType::Null:
+      return "Null";
+    case PrimitiveType::String:
+      return "String";
   }
   return "unknown";
 }
@@ -39,18 +56,23 @@ size_t FixedSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::SByte:
+      return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 0;
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -81,7 +103,8 @@ class GraphReader {
         continue;
       }
       if (!DefinesObject(type)) {
-        mIn.FailAt(offset, "unexpected record type " + std::to_string(static_cast<int>(type)) + " between objects");
+        mIn.FailAt(offset,
+                   "unexpected record type " + std::to_string(static_cast<int>(type)) + " between objects");
       }
       ReadRecord(type, offset);
     }
@@ -129,8 +152,10 @@ class GraphReader {
       case RecordType::BinaryArray:
       case RecordType::ArraySinglePrimitive:
       case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString: return true;
-      default: return false;
+      case RecordType::ArraySingleString:
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -168,25 +193,35 @@ class GraphReader {
   Slot ReadRecord(RecordType type, size_t offset) {
     DepthGuard depth(*this, offset);
     switch (type) {
-      case RecordType::ClassWithId: return Slot{Reference{ReadClassWithId()}};
+      case RecordType::ClassWithId:
+        return Slot{Reference{ReadClassWithId()}};
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
       case RecordType::SystemClassWithMembersAndTypes:
-      case RecordType::ClassWithMembersAndTypes: return Slot{Reference{ReadClass(type)}};
-      case RecordType::BinaryObjectString: return Slot{Reference{ReadObjectString()}};
-      case RecordType::BinaryArray: return Slot{Reference{ReadBinaryArray()}};
-      case RecordType::ArraySinglePrimitive: return Slot{Reference{ReadArraySinglePrimitive()}};
+      case RecordType::ClassWithMembersAndTypes:
+        return Slot{Reference{ReadClass(type)}};
+      case RecordType::BinaryObjectString:
+        return Slot{Reference{ReadObjectString()}};
+      case RecordType::BinaryArray:
+        return Slot{Reference{ReadBinaryArray()}};
+      case RecordType::ArraySinglePrimitive:
+        return Slot{Reference{ReadArraySinglePrimitive()}};
       case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString: return Slot{Reference{ReadArraySingleRecords()}};
-      case RecordType::MemberPrimitiveTyped: return Slot{ReadPrimitive(ReadPrimitiveType())};
+      case RecordType::ArraySingleString:
+        return Slot{Reference{ReadArraySingleRecords()}};
+      case RecordType::MemberPrimitiveTyped:
+        return Slot{ReadPrimitive(ReadPrimitiveType())};
       case RecordType::MemberReference: {
         const int32_t id = mIn.ReadInt32();
         mReferences.emplace_back(id, offset);
         return Slot{Reference{id}};
       }
-      case RecordType::ObjectNull: return Slot{Null{}};
-      case RecordType::ObjectNullMultiple256: return NullRun(mIn.ReadByte(), offset);
-      case RecordType::ObjectNullMultiple: return NullRun(mIn.ReadInt32(), offset);
+      case RecordType::ObjectNull:
+        return Slot{Null{}};
+      case RecordType::ObjectNullMultiple256:
+        return NullRun(mIn.ReadByte(), offset);
+      case RecordType::ObjectNullMultiple:
+        return NullRun(mIn.ReadInt32(), offset);
       default:
         mIn.FailAt(offset, "unexpected record type " + std::to_string(static_cast<int>(type)));
     }
@@ -219,7 +254,8 @@ class GraphReader {
 
   void SkipPrimitives(PrimitiveType type, size_t count) {
     if (const size_t size = FixedSize(type)) {
-      if (count > mIn.remaining() / size) mIn.Fail("array of " + std::to_string(count) + " values runs past the end");
+      if (count > mIn.remaining() / size)
+        mIn.Fail("array of " + std::to_string(count) + " values runs past the end");
       mIn.Skip(count * size);
       return;
     }
@@ -254,13 +290,17 @@ class GraphReader {
   PrimitiveType ReadAdditionalInfo(BinaryType type) {
     switch (type) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: return ReadPrimitiveType();
-      case BinaryType::SystemClass: mIn.ReadString(); break;
+      case BinaryType::PrimitiveArray:
+        return ReadPrimitiveType();
+      case BinaryType::SystemClass:
+        mIn.ReadString();
+        break;
       case BinaryType::Class:
         mIn.ReadString();
         mIn.ReadInt32();  // library id
         break;
-      default: break;
+      default:
+        break;
     }
     return PrimitiveType::Null;
   }
@@ -280,21 +320,26 @@ class GraphReader {
     auto info = std::make_shared<ClassInfo>();
     info->name = mIn.ReadString();
     const size_t memberCount = ReadCount("member count");
-    if (memberCount > mIn.remaining()) mIn.Fail("member count " + std::to_string(memberCount) + " runs past the end");
+    if (memberCount > mIn.remaining())
+      mIn.Fail("member count " + std::to_string(memberCount) + " runs past the end");
     CountValues(memberCount);
     info->memberNames.reserve(memberCount);
     for (size_t i = 0; i < memberCount; ++i) info->memberNames.push_back(mIn.ReadString());
 
-    const bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-    const bool system = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
+    const bool typed =
+        type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+    const bool system =
+        type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
     info->memberTypes.resize(memberCount, BinaryType::Object);
     info->primitiveTypes.resize(memberCount, PrimitiveType::Null);
     if (typed) {
       for (auto& memberType : info->memberTypes) memberType = ReadBinaryType();
-      for (size_t i = 0; i < memberCount; ++i) info->primitiveTypes[i] = ReadAdditionalInfo(info->memberTypes[i]);
+      for (size_t i = 0; i < memberCount; ++i)
+        info->primitiveTypes[i] = ReadAdditionalInfo(info->memberTypes[i]);
     } else {
       for (size_t i = 0; i < memberCount; ++i) {
-        const auto known = system ? SystemMemberType(info->name, info->memberNames[i]) : UserMemberType(info->memberNames[i]);
+        const auto known = system ? SystemMemberType(info->name, info->memberNames[i])
+                                  : UserMemberType(info->memberNames[i]);
         if (known) {
           info->memberTypes[i] = BinaryType::Primitive;
           info->primitiveTypes[i] = *known;
@@ -305,7 +350,8 @@ class GraphReader {
       const size_t libraryOffset = mIn.offset();
       info->libraryId = mIn.ReadInt32();
       if (!mGraph.libraries.contains(info->libraryId)) {
-        mIn.FailAt(libraryOffset, "class " + Abbreviate(info->name) + " names unknown library " + std::to_string(info->libraryId));
+        mIn.FailAt(libraryOffset, "class " + Abbreviate(info->name) + " names unknown library " +
+                                      std::to_string(info->libraryId));
       }
     }
     if (!mClassInfos.emplace(id, info).second) {
@@ -320,7 +366,8 @@ class GraphReader {
     const int32_t metadataId = mIn.ReadInt32();
     const auto found = mClassInfos.find(metadataId);
     if (found == mClassInfos.end()) {
-      mIn.FailAt(offset, "class layout of object " + std::to_string(metadataId) + " is not defined before its use");
+      mIn.FailAt(offset,
+                 "class layout of object " + std::to_string(metadataId) + " is not defined before its use");
     }
     CountValues(found->second->memberNames.size());
     return ReadMembers(id, found->second, offset);

@@ -19,9 +19,9 @@ struct Graph {
 };
 
 struct Limits {
-  size_t maxDepth = 64;          // records nested inside records
-  size_t maxObjects = 1 << 16;   // objects with an id
-  size_t maxValues = 1 << 18;    // class members and object array elements, all objects together
+  size_t maxDepth = 64;         // records nested inside records
+  size_t maxObjects = 1 << 16;  // objects with an id
+  size_t maxValues = 1 << 18;   // class members and object array elements, all objects together
   // Output of the record: shared objects are copied once per member that refers to them.
   size_t maxResolvedEntries = 1 << 18;    // dictionary entries
   size_t maxResolvedTextBytes = 1 << 22;  // texts and descriptions

@@ -104,8 +104,10 @@ inline std::string_view FieldNameOfMember(std::string_view member) {
 }
 
 // Class names of the generic system types a player record holds with System.Int32 arguments.
-inline constexpr std::string_view kInt32DictionaryPrefix = "System.Collections.Generic.Dictionary`2[[System.Int32,";
-inline constexpr std::string_view kInt32KeyValuePairPrefix = "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
+inline constexpr std::string_view kInt32DictionaryPrefix =
+    "System.Collections.Generic.Dictionary`2[[System.Int32,";
+inline constexpr std::string_view kInt32KeyValuePairPrefix =
+    "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
 
 // Whether `name` starts with `prefix` (a generic type whose first argument is System.Int32) and
 // its second type argument is System.Int32 too.

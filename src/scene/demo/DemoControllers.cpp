@@ -13,7 +13,9 @@
 
 namespace scene::demo {
 
-void BallDropper::Start() { InvokeRepeating([this] { DropBall(); }, 0, interval); }
+void BallDropper::Start() {
+  InvokeRepeating([this] { DropBall(); }, 0, interval);
+}
 
 void BallDropper::DropBall() {
   auto& ball = scene().CreateGameObject("ball");

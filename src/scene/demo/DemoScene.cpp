@@ -1,5 +1,6 @@
 #include "scene/demo/DemoScene.h"
 
+#include "common/SoundEffectManager.h"
 #include "common/TextSpacing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "common/SoundEffectManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -25,7 +25,8 @@ using engine::Vec2;
 
 engine::SpritePtr Art(const char* name) { return engine::LoadSprite(std::string("images/default/") + name); }
 
-engine::SpriteRenderer& AddSprite(engine::Scene& s, const char* name, const char* art, Vec2 position, int order) {
+engine::SpriteRenderer& AddSprite(engine::Scene& s, const char* name, const char* art, Vec2 position,
+                                  int order) {
   auto& go = s.CreateGameObject(name);
   go.transform().SetLocalPosition(position);
   auto& r = go.AddComponent<engine::SpriteRenderer>();
@@ -111,7 +112,8 @@ engine::Text& BuildUi(engine::Scene& s) {
   engine::Ref<GameObject> buttonRef = &buttonObject;
   button.onClick.AddListener([captionRef, buttonRef, clicks = 0]() mutable {
     ++clicks;
-    if (SoundEffectManager* sounds = SoundEffectManager::Instance()) sounds->Play(SoundEffectManager::SOUND_COIN_EFFECT);
+    if (SoundEffectManager* sounds = SoundEffectManager::Instance())
+      sounds->Play(SoundEffectManager::SOUND_COIN_EFFECT);
     if (captionRef) captionRef->text = engine::Cat("Clicks: ", clicks);
     if (!buttonRef) return;
     engine::KillTweens(*buttonRef, true);

@@ -28,7 +28,8 @@ std::string Chunk(const std::string& id, const std::string& body) {
 std::string Wav(uint32_t rate, size_t samples, const std::string& extra = "", int64_t declaredData = -1) {
   const std::string fmt = LE(1, 2) + LE(1, 2) + LE(rate, 4) + LE(rate * 2, 4) + LE(2, 2) + LE(16, 2);
   std::string data(samples * 2, '\0');
-  std::string dataChunk = "data" + LE(declaredData >= 0 ? static_cast<uint64_t>(declaredData) : data.size(), 4) + data;
+  std::string dataChunk =
+      "data" + LE(declaredData >= 0 ? static_cast<uint64_t>(declaredData) : data.size(), 4) + data;
   std::string body = "WAVE" + Chunk("fmt ", fmt) + extra + dataChunk;
   return "RIFF" + LE(body.size(), 4) + body;
 }
@@ -59,7 +60,8 @@ TEST(ClipLength, WavLengthIsDataOverByteRate) {
 }
 
 TEST(ClipLength, OggLengthIsLastGranuleOverRate) {
-  const std::string vorbisId = "\x01vorbis" + LE(0, 4) + std::string(1, '\x01') + LE(44100, 4) + std::string(16, '\0');
+  const std::string vorbisId =
+      "\x01vorbis" + LE(0, 4) + std::string(1, '\x01') + LE(44100, 4) + std::string(16, '\0');
   const std::string vorbis = OggPage(0, 7, vorbisId) + OggPage(30000, 7, "x") + OggPage(66150, 7, "y") +
                              OggPage(999999, 8, "another stream");
   EXPECT_NEAR(OggLength(vorbis).value(), 1.5, 1e-9);

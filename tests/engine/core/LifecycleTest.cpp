@@ -73,7 +73,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
 
   parent.SetActive(true);
   StepFrames(1);
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update"}));
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update"}));
   gCalls.clear();
 
   parent.SetActive(false);

@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 
 namespace {
-using engine::Input::FeedTouch;
 using engine::TouchPhase;
+using engine::Input::FeedTouch;
 
 class InputTest : public ::testing::Test {
  protected:

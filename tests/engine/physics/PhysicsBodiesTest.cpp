@@ -24,8 +24,10 @@ TEST_F(PhysicsBodies, ForceActsForOneStepAndImpulseAtOnceScaledByMass) {
     ForceMode2D mode;
     float mass;
     float expectedVelocity;  // m/s after one step
-  } cases[] = {{ForceMode2D::Force, 1, 10 * 0.02f}, {ForceMode2D::Force, 2, 5 * 0.02f},
-               {ForceMode2D::Impulse, 1, 10}, {ForceMode2D::Impulse, 4, 2.5f}};
+  } cases[] = {{ForceMode2D::Force, 1, 10 * 0.02f},
+               {ForceMode2D::Force, 2, 5 * 0.02f},
+               {ForceMode2D::Impulse, 1, 10},
+               {ForceMode2D::Impulse, 4, 2.5f}};
   for (const Case& c : cases) {
     auto& ball = Ball({0, 0});
     auto& body = *ball.GetComponent<Rigidbody2D>();
@@ -113,7 +115,8 @@ TEST_F(PhysicsBodies, KinematicBodyMovedByCodePushesBall) {
   auto& log = ball.AddComponent<ContactLog>();
   StepPhysics(50);
   EXPECT_NEAR(X(pusher), 100, 0.5);  // the code's position, not the physics'
-  EXPECT_EQ(std::count_if(log.enters.begin(), log.enters.end(), [&](auto& e) { return e.other == &pusher; }), 1);
+  EXPECT_EQ(std::count_if(log.enters.begin(), log.enters.end(), [&](auto& e) { return e.other == &pusher; }),
+            1);
   EXPECT_GT(X(ball), X(pusher) + 50 + 25 - 2);  // pushed ahead, not overlapped
 }
 
@@ -161,7 +164,7 @@ TEST_F(PhysicsBodies, IgnoredLayersPassThroughEachOther) {
   upper.SetLayer(kBalls);
   other.SetLayer(kBalls);  // onOther stays on layer 0
   StepPhysics(80);
-  EXPECT_NEAR(Y(upper), 25, 1.5);  // fell through its neighbour onto the floor
+  EXPECT_NEAR(Y(upper), 25, 1.5);    // fell through its neighbour onto the floor
   EXPECT_NEAR(Y(onOther), 75, 1.5);  // stacked
   EXPECT_NEAR(Y(lower), 25, 1.5);
   EXPECT_NEAR(Y(other), 25, 1.5);

@@ -19,7 +19,8 @@ TEST_F(PhysicsContacts, RestingBallGetsOneEnterThenOneStayPerStepOnBothObjects) 
     ASSERT_EQ(log->enters.size(), 1u);
     EXPECT_EQ(log->enters[0].step, first);
     ASSERT_EQ(log->stays.size(), 29u);
-    for (size_t i = 0; i < log->stays.size(); ++i) EXPECT_EQ(log->stays[i].step, first + 1 + static_cast<long long>(i));
+    for (size_t i = 0; i < log->stays.size(); ++i)
+      EXPECT_EQ(log->stays[i].step, first + 1 + static_cast<long long>(i));
   }
   EXPECT_EQ(ballLog.enters[0].other, &floor);
   EXPECT_EQ(floorLog.stays.back().other, &ball);

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,8 +22,12 @@ struct ContactLog : engine::Component {
   };
   std::vector<Entry> enters, stays, triggers;
 
-  void OnCollisionEnter2D(engine::Collision2D& c) override { enters.push_back({engine::Time::fixedStepCount, &c.gameObject()}); }
-  void OnCollisionStay2D(engine::Collision2D& c) override { stays.push_back({engine::Time::fixedStepCount, &c.gameObject()}); }
+  void OnCollisionEnter2D(engine::Collision2D& c) override {
+    enters.push_back({engine::Time::fixedStepCount, &c.gameObject()});
+  }
+  void OnCollisionStay2D(engine::Collision2D& c) override {
+    stays.push_back({engine::Time::fixedStepCount, &c.gameObject()});
+  }
   void OnTriggerEnter2D(engine::Collider2D& other) override {
     triggers.push_back({engine::Time::fixedStepCount, &other.gameObject()});
   }

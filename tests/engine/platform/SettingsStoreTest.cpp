@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -53,7 +52,7 @@ TEST_F(SettingsStoreTest, WritesAreBatchedAtMostOncePerSecond) {
   for (int i = 0; i < 100; ++i) s.SetInt("k" + std::to_string(i % 23), i + 1);
   s.Tick(10.5);  // too soon: waits
   s.Tick(10.9);
-  s.Flush();     // quit: everything goes now
+  s.Flush();  // quit: everything goes now
   EXPECT_EQ(s.flushCount(), 2);
   s.Tick(12.0);  // nothing pending: nothing written
   s.Flush();
@@ -147,7 +146,8 @@ TEST_F(SettingsStoreTest, AFailedWriteNeverOverwritesNewerChanges) {
   s.Tick(10);
   s.SetInt("k", 2);
   s.Tick(11);  // queued behind the failing write
-  for (int i = 0; i < 500 && gWriteFailures == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && gWriteFailures == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   engine::Log::SetSink(nullptr);
   ASSERT_GT(gWriteFailures.load(), 0);
   sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr);

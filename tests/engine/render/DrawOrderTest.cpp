@@ -17,8 +17,8 @@ namespace {
 class RecordingRenderer : public engine::NullRenderer {
  public:
   RecordingRenderer() : NullRenderer(540, 960) {}
-  void DrawTriangles(const engine::Sprite* sprite, engine::Vec2 drawn, const engine::Vertex* v, int n, const int* i,
-                     int ni) override {
+  void DrawTriangles(const engine::Sprite* sprite, engine::Vec2 drawn, const engine::Vertex* v, int n,
+                     const int* i, int ni) override {
     names.push_back(sprite ? sprite->name : "-");
     first.push_back(v[0].position);
     sizes.push_back(drawn);
@@ -40,7 +40,8 @@ engine::SpritePtr Named(const char* name, engine::Vec2 size) {
 TEST(DrawScene, SortingOrderThenHierarchyAcrossSpritesAndCanvases) {
   engine::Input::SetScreenSize(540, 960);
   engine::Scene scene;
-  auto sprite = [&](const char* name, int order, engine::GameObject* parent = nullptr) -> engine::SpriteRenderer& {
+  auto sprite = [&](const char* name, int order,
+                    engine::GameObject* parent = nullptr) -> engine::SpriteRenderer& {
     auto& r = scene.CreateGameObject(name, parent).AddComponent<engine::SpriteRenderer>();
     r.sprite = Named(name, {100, 100});
     r.sortingOrder = order;
@@ -48,7 +49,7 @@ TEST(DrawScene, SortingOrderThenHierarchyAcrossSpritesAndCanvases) {
   };
   sprite("sky", 0);
   auto& board = sprite("board", 5);
-  sprite("ball", 5, &board.gameObject());   // same order: after its parent
+  sprite("ball", 5, &board.gameObject());  // same order: after its parent
   sprite("tree", 16);
   auto& hidden = sprite("hidden", 1);
   hidden.gameObject().SetActive(false);

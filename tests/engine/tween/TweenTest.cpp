@@ -48,7 +48,8 @@ TEST_F(TweenTest, RelativeMoveAndYoyoLoops) {
 TEST_F(TweenTest, UnscaledTweensRunWhilePausedScaledOnesWait) {
   bool real = false, scaled = false;
   engine::DelayedCall(0.5f, [&] { real = true; });
-  engine::DelayedCall(0.5f, [&] { scaled = true; }, false);
+  engine::DelayedCall(
+      0.5f, [&] { scaled = true; }, false);
   engine::Time::timeScale = 0;
   AdvanceSeconds(1);
   EXPECT_TRUE(real);

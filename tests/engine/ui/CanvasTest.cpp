@@ -16,7 +16,7 @@ TEST_F(UiTest, ScalerFitsReferenceToScreen) {
       {{1080, 1920}, 0, 1, {1080, 1920}},
       {{1080, 1920}, 1, 1, {1080, 1920}},
       {{540, 960}, 1, 0.5f, {1080, 1920}},
-      {{1080, 2340}, 0, 1, {1080, 2340}},                       // match width: taller canvas
+      {{1080, 2340}, 0, 1, {1080, 2340}},                              // match width: taller canvas
       {{1080, 2340}, 1, 2340.f / 1920, {1080 * 1920.f / 2340, 1920}},  // match height: narrower canvas
   };
   engine::Canvas& canvas = MakeCanvas("canvas", 0);

@@ -51,9 +51,14 @@ TEST_F(UiTest, EventTriggerGetsDownDragUpAndClickInOrder) {
   auto& trigger = pad.gameObject().AddComponent<engine::EventTrigger>();
   std::vector<std::string> seen;
   using T = engine::EventTriggerType;
-  for (auto [type, name] : {std::pair{T::PointerDown, "down"}, {T::BeginDrag, "begin"}, {T::Drag, "drag"},
-                            {T::EndDrag, "end"}, {T::PointerUp, "up"}, {T::PointerClick, "click"}})
-    trigger.AddListener(type, [&seen, name = std::string(name)](engine::PointerEventData&) { seen.push_back(name); });
+  for (auto [type, name] : {std::pair{T::PointerDown, "down"},
+                            {T::BeginDrag, "begin"},
+                            {T::Drag, "drag"},
+                            {T::EndDrag, "end"},
+                            {T::PointerUp, "up"},
+                            {T::PointerClick, "click"}})
+    trigger.AddListener(
+        type, [&seen, name = std::string(name)](engine::PointerEventData&) { seen.push_back(name); });
 
   engine::Input::FeedPointerDown(Screen({0, 0}));
   scene->Frame(1.f / 60);

@@ -44,9 +44,9 @@ TEST_F(UiTest, TextLaysOutOneQuadPerCharacterIncludingLineFeeds) {
   engine::VertexHelper vh;
   label.BuildGeometry(vh);
   const float a = engine::Font::Advance(U'a', 50), b = engine::Font::Advance(U'b', 50);
-  EXPECT_NEAR(vh.corner(0).position.x, -300, 1e-3);        // rect left edge
-  EXPECT_NEAR(vh.corner(0).position.y, 150, 1e-3);         // rect top edge
-  EXPECT_NEAR(vh.corner(4).position.x, -300 + a, 1e-3);    // 'b' follows 'a'
+  EXPECT_NEAR(vh.corner(0).position.x, -300, 1e-3);      // rect left edge
+  EXPECT_NEAR(vh.corner(0).position.y, 150, 1e-3);       // rect top edge
+  EXPECT_NEAR(vh.corner(4).position.x, -300 + a, 1e-3);  // 'b' follows 'a'
   EXPECT_NEAR(vh.corner(8).position.x, -300 + a + b, 1e-3);
   EXPECT_NEAR(vh.corner(9).position.x, vh.corner(8).position.x, 1e-6);  // zero-width line feed
   EXPECT_NEAR(vh.corner(12).position.x, -300, 1e-3);

@@ -40,7 +40,8 @@ class UiTest : public ::testing::Test {
   }
 
   // A centred image of `size` at `position` (canvas units, from the parent's centre).
-  engine::Image& MakeImage(const char* name, engine::GameObject& parent, engine::Vec2 size, engine::Vec2 position = {}) {
+  engine::Image& MakeImage(const char* name, engine::GameObject& parent, engine::Vec2 size,
+                           engine::Vec2 position = {}) {
     auto& go = scene->CreateGameObject(name, &parent);
     go.AddComponent<engine::RectTransform>().SetCentered(size, position);
     return go.AddComponent<engine::Image>();

@@ -76,9 +76,8 @@ LegacyPlayerData Extremes() {
   data.slotsTodayTimes = -65536;
   data.mRecoverBallTimes = 0;
   data.mCurTodayCoinBrick = 123456789;
-  data.mFruits = LegacyIntDictionary{{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
-                                     {0, 0},
-                                     {-7, -8}};
+  data.mFruits = LegacyIntDictionary{
+      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}, {0, 0}, {-7, -8}};
   data.mTodayLimitADSkillTimes = LegacyIntDictionary{};
   // mTodayLimitSkillTimes, mTheme and mOrganic are null in the file.
   return data;

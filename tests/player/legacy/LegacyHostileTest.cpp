@@ -33,15 +33,16 @@ const Bytes kFruitsReference = ToBytes(std::string_view("\x09\x03\x00\x00\x00", 
 const Bytes kFruitsPairsReference = ToBytes(std::string_view("\x09\x09\x00\x00\x00", 5));
 const Bytes kFirstDictionaryRecord = ToBytes(std::string_view("\x04\x03\x00\x00\x00", 5));
 const Bytes kSecondDictionaryRecord = ToBytes(std::string_view("\x01\x04\x00\x00\x00\x03\x00\x00\x00", 9));
-const Bytes kFruitsPairsArray = ToBytes(std::string_view("\x07\x09\x00\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00", 14));
+const Bytes kFruitsPairsArray =
+    ToBytes(std::string_view("\x07\x09\x00\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00", 14));
 const Bytes kFruitPair112 = ToBytes(std::string_view("\x70\x00\x00\x00\x01\x00\x00\x00", 8));
 const Bytes kCoinValue = {0xb8, 0x1e, 0x63, 0x42};  // 56.78f
 
 const EditCase kEdits[] = {
     {"no stream header", [](Bytes& b) { b[0] = 0x0C; }, "missing stream header"},
     {"format version 2.0", [](Bytes& b) { b[9] = 2; }, "unsupported format version"},
-    {"string longer than the file",
-     [](Bytes& b) { Overwrite(b, kOceanString, 5, {0xFF}); }, "unexpected end of data"},
+    {"string longer than the file", [](Bytes& b) { Overwrite(b, kOceanString, 5, {0xFF}); },
+     "unexpected end of data"},
     {"length prefix of 2^31",
      [](Bytes& b) {
        const size_t at = FindBytes(b, kOceanString) + 5;
@@ -50,28 +51,45 @@ const EditCase kEdits[] = {
        b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), prefix.begin(), prefix.end());
      },
      "length prefix of 2^31 or more"},
-    {"member count 2^31-1", [](Bytes& b) { Overwrite(b, kRootName, 11, Int32Bytes(0x7FFFFFFF)); }, "member count"},
-    {"negative member count", [](Bytes& b) { Overwrite(b, kRootName, 11, Int32Bytes(-1)); }, "negative member count"},
-    {"array length 2^31-1",
-     [](Bytes& b) { Overwrite(b, kFruitsPairsArray, 10, Int32Bytes(0x7FFFFFFF)); }, "more than"},
-    {"negative array length", [](Bytes& b) { Overwrite(b, kFruitsPairsArray, 10, Int32Bytes(-5)); }, "negative array length"},
-    {"text that is not UTF-8", [](Bytes& b) { Overwrite(b, kOceanString, 6, {0xC3, 0x28}); }, "not valid UTF-8"},
-    {"two objects with one id", [](Bytes& b) { Overwrite(b, kOceanString, 1, Int32Bytes(7)); }, "defined twice"},
-    {"reference to a missing object",
-     [](Bytes& b) { Overwrite(b, kFruitsReference, 1, Int32Bytes(999)); }, "never defines"},
+    {"member count 2^31-1", [](Bytes& b) { Overwrite(b, kRootName, 11, Int32Bytes(0x7FFFFFFF)); },
+     "member count"},
+    {"negative member count", [](Bytes& b) { Overwrite(b, kRootName, 11, Int32Bytes(-1)); },
+     "negative member count"},
+    {"array length 2^31-1", [](Bytes& b) { Overwrite(b, kFruitsPairsArray, 10, Int32Bytes(0x7FFFFFFF)); },
+     "more than"},
+    {"negative array length", [](Bytes& b) { Overwrite(b, kFruitsPairsArray, 10, Int32Bytes(-5)); },
+     "negative array length"},
+    {"text that is not UTF-8",
+     [](Bytes& b) {
+       Overwrite(b, kOceanString, 6, {0xC3, 0x28});
+     },
+     "not valid UTF-8"},
+    {"two objects with one id", [](Bytes& b) { Overwrite(b, kOceanString, 1, Int32Bytes(7)); },
+     "defined twice"},
+    {"reference to a missing object", [](Bytes& b) { Overwrite(b, kFruitsReference, 1, Int32Bytes(999)); },
+     "never defines"},
     {"dictionary member referencing the record itself",
-     [](Bytes& b) { Overwrite(b, kFruitsReference, 1, Int32Bytes(1)); }, "member mFruits holds object of class PlayerData"},
+     [](Bytes& b) { Overwrite(b, kFruitsReference, 1, Int32Bytes(1)); },
+     "member mFruits holds object of class PlayerData"},
     {"dictionary member referencing a string",
      [](Bytes& b) { Overwrite(b, kFruitsReference, 1, Int32Bytes(6)); }, "member mFruits holds String"},
     {"dictionary whose pairs are the dictionary itself",
-     [](Bytes& b) { Overwrite(b, kFruitsPairsReference, 1, Int32Bytes(3)); }, "KeyValuePairs is not an array"},
-    {"record type of a remote call", [](Bytes& b) { Overwrite(b, kFirstDictionaryRecord, 0, {0x15}); }, "unexpected record type 21"},
-    {"second stream header inside", [](Bytes& b) { Overwrite(b, kFirstDictionaryRecord, 0, {0x00}); }, "record type 0"},
+     [](Bytes& b) { Overwrite(b, kFruitsPairsReference, 1, Int32Bytes(3)); },
+     "KeyValuePairs is not an array"},
+    {"record type of a remote call", [](Bytes& b) { Overwrite(b, kFirstDictionaryRecord, 0, {0x15}); },
+     "unexpected record type 21"},
+    {"second stream header inside", [](Bytes& b) { Overwrite(b, kFirstDictionaryRecord, 0, {0x00}); },
+     "record type 0"},
     {"class layout used before it is defined",
-     [](Bytes& b) { Overwrite(b, kSecondDictionaryRecord, 5, Int32Bytes(0x63)); }, "not defined before its use"},
-    {"duplicate dictionary key",
-     [](Bytes& b) { Overwrite(b, kFruitPair112, 0, {0x69}); }, "dictionary mFruits: key 105 appears twice"},
-    {"balance that is not a number", [](Bytes& b) { Overwrite(b, kCoinValue, 0, {0x00, 0x00, 0xC0, 0x7F}); }, "member mCoin"},
+     [](Bytes& b) { Overwrite(b, kSecondDictionaryRecord, 5, Int32Bytes(0x63)); },
+     "not defined before its use"},
+    {"duplicate dictionary key", [](Bytes& b) { Overwrite(b, kFruitPair112, 0, {0x69}); },
+     "dictionary mFruits: key 105 appears twice"},
+    {"balance that is not a number",
+     [](Bytes& b) {
+       Overwrite(b, kCoinValue, 0, {0x00, 0x00, 0xC0, 0x7F});
+     },
+     "member mCoin"},
     {"record of another class", [](Bytes& b) { Overwrite(b, kRootName, 10, {'b'}); }, "not a PlayerData"},
 };
 
@@ -139,7 +157,7 @@ TEST(LegacyRecordHostile, NullRunMayNotSpillIntoTheNextObject) {
 }
 
 void AppendString(Bytes& bytes, std::string_view text) {
-  for (size_t length = text.size(); ; length >>= 7) {  // 7-bit length prefix
+  for (size_t length = text.size();; length >>= 7) {  // 7-bit length prefix
     bytes.push_back(static_cast<uint8_t>((length & 0x7F) | (length >= 0x80 ? 0x80 : 0)));
     if (length < 0x80) break;
   }
@@ -207,7 +225,8 @@ void AppendIntDictionary(Bytes& bytes, int entries) {
 TEST(LegacyRecordHostile, SharedObjectsCannotMultiplyTheOutput) {
   std::string error;
   // Within the limits a shared dictionary is copied to every member that refers to it.
-  auto record = ReadLegacyRecord(RecordSharingOneObject(3, [](Bytes& b) { AppendIntDictionary(b, 2); }), error);
+  auto record =
+      ReadLegacyRecord(RecordSharingOneObject(3, [](Bytes& b) { AppendIntDictionary(b, 2); }), error);
   ASSERT_TRUE(record) << error;
   EXPECT_EQ(record->members.at("m2"), LegacyValue{LegacyIntDictionary({{0, 0}, {1, -1}})});
 

@@ -26,13 +26,17 @@ struct ConversionCase {
 const ConversionCase kAccepted[] = {
     {"mUsedBallCount", int32_t{-5}, [](const auto& d) { return d.mUsedBallCount == -5; }},
     {"mBall", int64_t{2147483647}, [](const auto& d) { return d.mBall == 2147483647; }},
-    {"mBall", int64_t{-2147483648LL}, [](const auto& d) { return d.mBall == std::numeric_limits<int32_t>::min(); }},
+    {"mBall", int64_t{-2147483648LL},
+     [](const auto& d) { return d.mBall == std::numeric_limits<int32_t>::min(); }},
     {"mCoin", 0.25, [](const auto& d) { return d.mCoin == 0.25f; }},
     {"mCoin", int32_t{7}, [](const auto& d) { return d.mCoin == 7.0f; }},
     {"mToken", int64_t{1} << 40, [](const auto& d) { return d.mToken == 1099511627776.0f; }},
     {"mTheme", std::string("dark"), [](const auto& d) { return d.mTheme == "dark"; }},
     {"isDataMigration", true, [](const auto& d) { return d.isDataMigration == true; }},
-    {"mFruits", LegacyIntDictionary{{101, 2}}, [](const auto& d) { return d.mFruits == LegacyIntDictionary{{101, 2}}; }},
+    {"mFruits", LegacyIntDictionary{{101, 2}},
+     [](const auto& d) {
+       return d.mFruits == LegacyIntDictionary{{101, 2}};
+     }},
     {"mOrganic", LegacyNull{}, [](const auto& d) { return !d.mOrganic; }},
     {"mFruits", LegacyNull{}, [](const auto& d) { return !d.mFruits; }},
     {"someOtherMember", LegacyOther{"array"}, [](const auto& d) { return d == LegacyPlayerData{}; }},
