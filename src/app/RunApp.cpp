@@ -6,12 +6,14 @@
 #include "app/AppOptions.h"
 #include "app/PrintSave.h"
 #include "app/Window.h"
+#include "common/DeployConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/OpenURL.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SettingsSystem.h"
@@ -53,6 +55,13 @@ int RunApp(const AppOptions& o) {
       return 2;
     }
   }
+  DeployConfig::Result deploy = DeployConfig::LoadPackaged();
+  if (!deploy.error.empty()) {
+    std::cerr << "brickfall: bad deployment settings: " << deploy.error << "\n";
+    return 2;
+  }
+  DeployConfig::SetCurrent(std::move(deploy.config));
+  if (o.headless) engine::SetUrlOpener("");  // no browser for tests and benchmarks
   if (o.seed) engine::Random::Seed(*o.seed);
   engine::SettingsStore store(engine::Paths::PersistentDataPath() / "settings.db");
   engine::SettingsStore::SetCurrent(&store);
