@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
 #include "pots/SkillManager.h"
+#include "scene/AdScene.h"
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
@@ -28,6 +29,7 @@ void BuildGameScene(engine::Scene& s) {
   GameCanvases canvases = BuildCanvases(s);
   BuildBoard(s, *canvases.board);
   BuildPanels(*canvases.ui);
+  BuildAdService(s, *canvases.ad);
   s.CreateGameObject("StartController").AddComponent<StartController>();
 }
 
