@@ -1,5 +1,6 @@
 #include "scene/AdScene.h"
 
+#include "common/DeployConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,10 @@ void BuildAdService(engine::Scene& s, engine::GameObject& adCanvas) {
   auto& sdk = s.GetOrCreateSystem<SimulatedAdsSdk>();
   auto& ad = s.CreateGameObject("GameAd").AddComponent<GameAd>();
   ad.SetSdk(&sdk);
+  const DeployConfig& config = DeployConfig::Current();
+  ad.SdkKey = config.ads_sdk_key;
+  ad.InterstitialAdUnitId = config.interstitial_ad_unit_id;
+  ad.RewardedAdUnitId = config.rewarded_ad_unit_id;
 
   engine::GameObject& root = MakeRect(adCanvas, "AdOverlay", {1080, 1920});
   root.AddComponent<SimulatedAdOverlay>().sdk = &sdk;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/DeployConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,16 @@ TEST_F(AdOverlayTest, AVideoCoversTheRunningGameWithACountdownUntilThePlayerClos
   StepFrames(1);
   EXPECT_FALSE(view().activeSelf());
   EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(AdOverlayTest, TheServiceTakesTheKeyAndUnitIdsFromTheDeploymentSettings) {
+  AdvanceSeconds(2);
+  const DeployConfig& config = DeployConfig::Current();
+  ASSERT_FALSE(config.rewarded_ad_unit_id.empty());
+  EXPECT_EQ(GameAd::Instance()->InterstitialAdUnitId, config.interstitial_ad_unit_id);
+  EXPECT_EQ(GameAd::Instance()->RewardedAdUnitId, config.rewarded_ad_unit_id);
+  EXPECT_EQ(scene().GetOrCreateSystem<SimulatedAdsSdk>().sdkKey(), config.ads_sdk_key);
+  EXPECT_TRUE(GameAd::Instance()->HasVideo());
 }
 
 }  // namespace
