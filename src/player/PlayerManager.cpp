@@ -1,5 +1,6 @@
 #include "player/PlayerManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "engine/platform/AdvertisingId.h"
 #include "engine/platform/Paths.h"
 #include "player/GameConfig.h"
+#include "player/PendingRewards.h"
 #include "player/PlayerDataFields.h"
 #include "player/legacy/LegacyPlayerData.h"
 #include "ui/UIManager.h"
@@ -52,6 +54,7 @@ void PlayerManager::Awake() {
   const int64_t now = GameTool::GetTimestamp();
   if (now - mPlayerData.addLoginDayTimestamp >= 1) DailyReset(now);
   CatchUpBalls(now);
+  PendingRewards::PayStored(PendingRewards::VIDEO_BALLS, [this](int32_t balls) { AddVideoBalls(balls); });
   InitSDK();
   ABTestData::Init();
   InvokeRepeating([this] { StartRecoverBallTimer(); }, 0, 1);
@@ -130,6 +133,11 @@ void PlayerManager::ChangeBall(int ball) {
     mPlayerData.recoverBallTimestamp += magnitude * RECOVER_BALL_INTERVAL;
   else
     mPlayerData.recoverBallTimestamp = GameTool::GetTimestamp() + magnitude * RECOVER_BALL_INTERVAL;
+}
+
+void PlayerManager::AddVideoBalls(int balls) {
+  SetRecoverBallTimes(std::max(0, GetRecoverBallTimes() - 1));
+  ChangeBall(balls);
 }
 
 void PlayerManager::AddUsedBallCount(int64_t count) {

@@ -62,6 +62,8 @@ class PlayerManager : public engine::Component {
   int GetTimerCount() const { return mTimerCount; }
   int GetRecoverBallTimes() const { return mPlayerData.mRecoverBallTimes; }
   void SetRecoverBallTimes(int count) { mPlayerData.mRecoverBallTimes = count; }
+  // The balls of a watched video: `balls` more, one video refill of the day less.
+  void AddVideoBalls(int balls);
   // The once-per-second refill tick.
   void StartRecoverBallTimer();
 
