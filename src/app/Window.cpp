@@ -93,7 +93,10 @@ int RunWindow(engine::Scene& scene, const WindowRun& run, const volatile std::si
     last = now;
     scene.Frame(static_cast<float>(elapsed));
     engine::DrawScene(scene, *sdl.renderer);
-    if (sdl.overlay) sdl.overlay->Draw();
+    if (sdl.overlay) {
+      sdl.renderer->Flush();
+      sdl.overlay->Draw();
+    }
     sdl.renderer->Present();
 
     const double frameBudget = 1.0 / std::max(1, engine::Time::targetFrameRate);

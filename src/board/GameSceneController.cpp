@@ -1,5 +1,7 @@
 #include "board/GameSceneController.h"
 
+#include <cmath>
+
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +11,11 @@
 #include "ui/CanvasManager.h"
 
 namespace {
+bool UsesTouch() { return engine::Input::touchCount() > 0; }
 engine::Vec2 PointerPosition() {
-  return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
-                                         : engine::Input::mousePosition();
+  return UsesTouch() ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
 }
+int PointerId() { return UsesTouch() ? engine::Input::GetTouch(0).fingerId : -1; }
 }  // namespace
 
 float GameSceneController::GetFitScale() {
@@ -33,15 +36,16 @@ bool GameSceneController::CheckGuiRaycastObjects() {
     return true;
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return false;
-  return !events->RaycastAll(PointerPosition()).empty();
+  return events->PressTaken(PointerId()) || !events->RaycastAll(PointerPosition()).empty();
 }
 
 void GameSceneController::Update() {
   // The press test comes first because it is cheap: the user-interface raycast is only needed
   // when there is a press to refuse.
-  const bool pressed =
-      engine::Input::GetMouseButtonDown(0) ||
-      (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+  const bool pressed = engine::Input::GetMouseButtonDown(0) ||
+                       (UsesTouch() && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
   if (!pressed || CheckGuiRaycastObjects()) return;
-  if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(ScreenToBoard(PointerPosition()));
+  const engine::Vec3 at = ScreenToBoard(PointerPosition());
+  if (std::abs(at.x) > BOARD_HALF_WIDTH) return;  // beside the board
+  if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(at);
 }

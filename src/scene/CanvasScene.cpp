@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/UiBuilders.h"
 #include "ui/AdapterController.h"
+#include "ui/BackKeyController.h"
 #include "ui/CanvasManager.h"
 #include "ui/ScreenControllers.h"
 #include "ui/TipController.h"
@@ -36,6 +37,7 @@ void BuildToast(engine::GameObject& tipCanvas) {
 
 GameCanvases BuildCanvases(engine::Scene& s) {
   s.CreateGameObject("CanvasManager").AddComponent<CanvasManager>();
+  s.CreateGameObject("BackKey").AddComponent<BackKeyController>();
   GameCanvases c{};
   c.board = &MakeCanvas(s, CanvasManager::GAME_CANVAS, 20, kMatchHeight).gameObject();
   c.menu = &MakeCanvas(s, CanvasManager::MENU_CANVAS, 22, kMatchHeight).gameObject();

@@ -19,6 +19,7 @@ struct Touch {
 namespace Input {
 
 // Keys are SDL keycodes (SDLK_*): letters are their lower-case ASCII codes.
+constexpr int kKeyEscape = 27;
 bool GetKeyDown(int key);
 bool GetMouseButtonDown(int button);  // 0 = primary
 bool GetMouseButton(int button);

@@ -36,8 +36,10 @@ class SdlRenderer : public Renderer {
   void Present() override;
 
   size_t cachedTextures() const { return mSprites.size() + mAtlasPages.size(); }
-  // For overlays that draw with SDL directly (the debug overlay).
+  // For overlays that draw with SDL directly (the debug overlay); Flush first, so that what is
+  // still queued is drawn under the overlay.
   SDL_Renderer* sdlRenderer() const { return mRenderer; }
+  void Flush();
 
  private:
   // A glyph's place in an atlas page (one page holds glyphs of many sizes).
@@ -58,7 +60,6 @@ class SdlRenderer : public Renderer {
   // Consecutive triangles with the same texture go to SDL in one call. Adds the indices (relative
   // to the new vertices) and returns the vertexCount new vertices for the caller to fill.
   SDL_Vertex* Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
-  void Flush();
 
   SDL_Renderer* mRenderer;
   SDL_Surface* mSurface;  // owned when drawing to a surface

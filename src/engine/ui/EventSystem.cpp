@@ -84,6 +84,7 @@ GameObject* EventSystem::TopHit(Vec2 position) const {
 }
 
 void EventSystem::BeginFrame(Scene&) {
+  mPressesTaken.clear();
   const Vec2 mouse = Input::mousePosition();
   if (Input::GetMouseButtonDown(0)) Press(-1, mouse);
   if (Input::GetMouseButton(0)) Move(-1, mouse);
@@ -112,6 +113,7 @@ void EventSystem::Press(int id, Vec2 position) {
   p.data.pointerId = id;
   p.data.position = p.data.pressPosition = position;
   GameObject* hit = TopHit(position);
+  if (hit) mPressesTaken.insert(id);
   p.pressHit = hit;
   p.downTarget = FindHandler<IPointerDownHandler>(hit);
   p.clickTarget = FindHandler<IPointerClickHandler>(hit);

@@ -4,6 +4,7 @@
 // element clicks it, a move of 10 pixels or more while pressed starts a drag.
 // Add it to the scene after the InputSystem, so that it sees this frame's input.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -38,6 +39,9 @@ class EventSystem : public SceneSystem {
   }
   // Whether a UI element lies under the mouse (-1) or the given finger.
   bool IsPointerOverGameObject(int pointerId = -1) const;
+  // Whether this frame's press of the mouse (-1) or the given finger landed on a UI element. It is
+  // decided at the press, before any handler runs, so a click that closes its panel still counts.
+  bool PressTaken(int pointerId = -1) const { return mPressesTaken.count(pointerId) > 0; }
 
   void BeginFrame(Scene& scene) override;
 
@@ -53,6 +57,7 @@ class EventSystem : public SceneSystem {
 
   Scene& mScene;
   std::map<int, PointerState> mPointers;
+  std::set<int> mPressesTaken;  // this frame's
 };
 
 }  // namespace engine
