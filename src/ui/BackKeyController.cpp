@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "ui/CanvasManager.h"
 #include "ui/FramedPanelController.h"
 #include "ui/UIManager.h"
@@ -14,11 +16,13 @@ engine::GameObject* Canvas(const char* name) {
   return canvases ? canvases->GetCanvas(name) : nullptr;
 }
 
+// An ad's view covers the screen: something on the ad canvas takes touches.
 bool AdShown() {
   engine::GameObject* ad = Canvas(CanvasManager::AD_CANVAS);
-  if (!ad || !ad->activeInHierarchy()) return false;
-  for (const engine::GameObject* child : ad->children())
-    if (child->activeSelf() && !child->destroyed()) return true;
+  auto* canvas = ad && ad->activeInHierarchy() ? ad->GetComponent<engine::Canvas>() : nullptr;
+  if (!canvas) return false;
+  for (const engine::Graphic* g : canvas->GraphicsInDrawOrder())
+    if (g->raycastTarget) return true;
   return false;
 }
 }  // namespace
