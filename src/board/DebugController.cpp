@@ -1,12 +1,10 @@
 #include "board/DebugController.h"
 
-#include "board/GameCanvasController.h"
-#include "common/GameTool.h"
 #include "common/NotificationCenter.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugMenu.h"
+#include "player/ABTest.h"
 #include "player/PlayerManager.h"
-#include "services/ABTest.h"
 
 namespace {
 constexpr float kDebugCoins = 10;
@@ -25,19 +23,16 @@ void DebugController::Start() {
 void DebugController::AddCoin() {
   engine::Log::Debug("debug: add 10 coins");
   if (auto* player = PlayerManager::Instance()) player->AddCoin(kDebugCoins);
-  if (auto* board = GameTool::GetGameCanvasController()) board->UpdateCoin();
 }
 
 void DebugController::AddBall() {
   engine::Log::Debug("debug: add 30 balls");
   if (auto* player = PlayerManager::Instance()) player->ChangeBall(kDebugBalls);
-  if (auto* board = GameTool::GetGameCanvasController()) board->UpdateBall();
 }
 
 void DebugController::AddToken() {
   engine::Log::Debug("debug: add 1000000 tokens");
   if (auto* player = PlayerManager::Instance()) player->AddToken(kDebugTokens);
-  if (auto* board = GameTool::GetGameCanvasController()) board->UpdateToken();
 }
 
 void DebugController::BeginSurfaceSpin() {
@@ -51,11 +46,5 @@ void DebugController::ClearMoney() {
   if (auto* player = PlayerManager::Instance()) {
     player->DeletePlayerData();
     player->ClearMoney();
-  }
-  if (auto* board = GameTool::GetGameCanvasController()) {
-    board->UpdateToken();
-    board->UpdateCoin();
-    board->UpdateBall();
-    board->UpdateFruits();
   }
 }

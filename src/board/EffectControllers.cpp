@@ -1,10 +1,10 @@
 #include "board/EffectControllers.h"
 
-#include "board/FloatText.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
-#include "board/ThemedSprite.h"
+#include "common/FloatText.h"
 #include "common/GameTool.h"
+#include "common/ThemedSprite.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,14 +1,14 @@
 // Ball launch and the HUD icon positions that reward animations fly to.
 #include "board/BallController.h"
+#include "board/EarningBuffs.h"
 #include "board/GameCanvasController.h"
+#include "common/SceneSingleton.h"
+#include "common/UIPanelName.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "player/PlayerManager.h"
-#include "pots/MovePotController.h"
-#include "pots/SkillManager.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 constexpr int kMultiBallSpread = 540;  // hundredths of a unit either side of the centre line
@@ -18,18 +18,17 @@ void GameCanvasController::StartGame(engine::Vec3 pos) {
   auto* player = PlayerManager::Instance();
   if (!player) return;
   if (player->GetPlayerBall() <= 0) {
-    UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_AD_TIP);
+    if (auto* ui = UIManager::Instance()) ui->ShowUI(UIPanelName::UI_PANEL_AD_TIP);
     return;
   }
   player->ChangeBall(-1);
-  UpdateBall();
   CreateBall(pos.xy());
   player->loginBallConsumption += 1;
 }
 
 engine::GameObject* GameCanvasController::CreateBall(engine::Vec2 pos) {
   const char* path = NORMAL_BALL_TEMPLATE;
-  if (auto* skills = SkillManager::Instance(); skills && skills->mBouncinessBallCount > 0) {
+  if (auto* skills = SceneSingleton<EarningBuffs>::Instance(); skills && skills->mBouncinessBallCount > 0) {
     skills->mBouncinessBallCount -= 1;
     path = BOUNCY_BALL_TEMPLATE;
   }
@@ -43,11 +42,6 @@ engine::GameObject* GameCanvasController::CreateBall(engine::Vec2 pos) {
   ReskinImage(*ball);
   if (auto* controller = ball->GetComponent<BallController>()) controller->addForce();
   return ball;
-}
-
-void GameCanvasController::SetMovePotSpeed(float speed) {
-  if (engine::GameObject* pot = Child(MOVE_POT_NAME))
-    if (auto* mover = pot->GetComponent<MovePotController>()) mover->mSpeed = speed;
 }
 
 void GameCanvasController::StartMultiBall(int count) {

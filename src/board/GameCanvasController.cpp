@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "board/MoneyController.h"
-#include "board/ThemedSprite.h"
+#include "common/GameTool.h"
 #include "common/NotificationCenter.h"
+#include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
+#include "ui/CanvasManager.h"
 
 namespace {
 constexpr const char* DID_CHANGED_THEME = "DidChangedTheme";
@@ -212,4 +214,15 @@ void GameCanvasController::InitObstacles() {
   for (int i = 0; i < mTotalObstacle && i < static_cast<int>(free.size()); ++i)
     setItemsDataWithIndex(free[i], OBSTACLE_TAG);
   for (int i : GetIndexListWithTag(OBSTACLE_TAG)) createObstacle(GetCellPosition(i), i);
+}
+
+GameCanvasController* GameTool::GetGameCanvasController() {
+  // Every brick hit asks: the board found by name is remembered while it stays the current scene's
+  // active board canvas.
+  static engine::Ref<GameCanvasController> board;
+  if (board && &board->scene() == engine::Scene::Current() && board->gameObject().activeInHierarchy() &&
+      board->gameObject().name() == CanvasManager::GAME_CANVAS)
+    return board.get();
+  board = engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
+  return board.get();
 }

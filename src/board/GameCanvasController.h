@@ -153,7 +153,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void StartGame(engine::Vec3 pos);
   engine::GameObject* CreateBall(engine::Vec2 pos);
   void StartMultiBall(int count);
-  // The moving pot's speed; nothing when the board has no moving pot.
+  // The moving pot's speed; nothing when the board has no moving pot. Defined with
+  // MovePotController (pots layer).
   void SetMovePotSpeed(float speed);
   engine::Vec3 GetHudBallPos() const;
   engine::Vec3 GetHudCoinPos() const;

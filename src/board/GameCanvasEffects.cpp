@@ -4,13 +4,13 @@
 #include "board/EffectControllers.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
-#include "board/ThemedSprite.h"
+#include "board/SlotsRewardAniController.h"
 #include "common/GameTool.h"
+#include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "slots/SlotsRewardAniController.h"
 
 namespace {
 engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameObject* parent,

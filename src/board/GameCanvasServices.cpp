@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/GameCanvasController.h"
+#include "common/UIPanelName.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "player/HudBallController.h"
@@ -10,7 +11,6 @@
 #include "player/HudTokenController.h"
 #include "player/PlayerManager.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 template <class Hud>
@@ -67,4 +67,6 @@ void GameCanvasController::DidChangedTheme(engine::Component*) {
       if (!item->destroyed()) ReskinImage(*item);
 }
 
-void GameCanvasController::OpenMenu() { UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_MENU); }
+void GameCanvasController::OpenMenu() {
+  if (auto* ui = UIManager::Instance()) ui->ShowUI(UIPanelName::UI_PANEL_MENU);
+}

@@ -49,3 +49,7 @@ void GameSceneController::Update() {
   if (std::abs(at.x) > BOARD_HALF_WIDTH) return;  // beside the board
   if (auto* board = GameTool::GetGameCanvasController()) board->StartGame(at);
 }
+
+GameSceneController* GameTool::GetGameSceneController() {
+  return engine::FindComponent<GameSceneController>(GameSceneController::OBJECT_NAME);
+}

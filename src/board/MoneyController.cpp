@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/EarningBuffs.h"
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
+#include "common/SceneSingleton.h"
 #include "common/SoundEffectManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
-#include "pots/SkillManager.h"
 
 void MoneyController::Awake() {
   hp = HP_MAX;
@@ -69,17 +70,15 @@ void MoneyController::beHit(int amount) {
   const engine::Vec2 where = transform().localPosition().xy();
   board->playRipple(where);
   const float m = static_cast<float>(std::abs(amount));
-  auto* skills = SkillManager::Instance();
+  auto* skills = SceneSingleton<EarningBuffs>::Instance();
   auto* player = PlayerManager::Instance();
   float credit = 0;
   if (type == TOKEN_TYPE) {
     credit = static_cast<float>(skills ? skills->mTokenUpBuffMultiple : 1) * TOKEN_PER_HIT * m;
     if (player) player->AddToken(credit);
-    board->UpdateToken();
   } else if (type == COIN_TYPE) {
     credit = static_cast<float>(skills ? skills->mCoinUpBuffMultiple : 1) * COIN_PER_HIT * m;
     if (player) player->AddCoin(credit);
-    board->UpdateCoin();
   } else {
     return;
   }

@@ -1,6 +1,6 @@
 #include "board/MoneyTipController.h"
 
-#include "board/FloatText.h"
+#include "common/FloatText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"

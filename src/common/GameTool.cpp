@@ -8,8 +8,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "board/GameCanvasController.h"
-#include "board/GameSceneController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -18,8 +16,6 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "ui/CanvasManager.h"
-#include "ui/TipController.h"
 
 int64_t GameTool::GetTimestamp() { return engine::Clock::LocalNow(); }
 
@@ -80,30 +76,6 @@ float GameTool::GetClipLength(const engine::Animator* animator, const std::strin
   if (!animator || clip.empty() || !animator->runtimeAnimatorController) return 0;
   const engine::AnimationClip* found = animator->runtimeAnimatorController->FindClip(clip);
   return found ? found->length : 0;
-}
-
-void GameTool::ShowTip(const std::string& tip, float delay) {
-  CanvasManager* registry = CanvasManager::Instance();
-  engine::GameObject* canvas = registry ? registry->GetCanvas(CanvasManager::TIP_CANVAS) : nullptr;
-  TipController* toast = canvas ? canvas->GetComponent<TipController>() : nullptr;
-  if (!toast) return;
-  canvas->SetActive(true);
-  toast->ShowTip(tip, delay);
-}
-
-GameCanvasController* GameTool::GetGameCanvasController() {
-  // Every brick hit asks: the board found by name is remembered while it stays the current scene's
-  // active board canvas.
-  static engine::Ref<GameCanvasController> board;
-  if (board && &board->scene() == engine::Scene::Current() && board->gameObject().activeInHierarchy() &&
-      board->gameObject().name() == CanvasManager::GAME_CANVAS)
-    return board.get();
-  board = engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
-  return board.get();
-}
-
-GameSceneController* GameTool::GetGameSceneController() {
-  return engine::FindComponent<GameSceneController>(GameSceneController::OBJECT_NAME);
 }
 
 void GameTool::PauseGame() { engine::Time::timeScale = 0; }

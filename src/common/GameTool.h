@@ -59,10 +59,10 @@ class GameTool {
   // Length of the first clip of the animator's controller named `clip`; 0 when there is none.
   static float GetClipLength(const engine::Animator* animator, const std::string& clip);
   // The toast: shows `tip` on the registered tip canvas for `delay` seconds; nothing when the
-  // canvas is not registered or has no TipController.
+  // canvas is not registered or has no TipController. Defined with TipController (ui layer).
   static void ShowTip(const std::string& tip, float delay);
   // The board controller on the board canvas, and the scene's touch controller; null when the
-  // scene has none.
+  // scene has none. Defined with those controllers (board layer).
   static GameCanvasController* GetGameCanvasController();
   static GameSceneController* GetGameSceneController();
 

@@ -8,8 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
-engine::Ref<SoundEffectManager> SoundEffectManager::mInstance;
-
 SoundEffectManager& SoundEffectManager::Build(engine::Scene& scene, engine::GameObject* parent) {
   engine::AwakeBatch batch(scene);
   engine::GameObject& root = scene.CreateGameObject(OBJECT_NAME, parent);
@@ -30,7 +28,9 @@ SoundEffectManager& SoundEffectManager::Build(engine::Scene& scene, engine::Game
   return manager;
 }
 
-void SoundEffectManager::Awake() { mInstance = this; }
+void SoundEffectManager::Awake() { SetInstance(); }
+
+void SoundEffectManager::OnDestroy() { ClearInstance(); }
 
 void SoundEffectManager::Start() {
   // Depth-first, the manager's own object first.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,7 +18,7 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-class SoundEffectManager : public engine::Component {
+class SoundEffectManager : public engine::Component, public SceneSingleton<SoundEffectManager> {
  public:
   static constexpr const char* SOUND_COIN_EFFECT = "CoinEffect";
   static constexpr const char* SOUND_TOKEN_EFFECT = "TokenEffect";
@@ -31,7 +32,6 @@ class SoundEffectManager : public engine::Component {
   static constexpr const char* VARIANT_CLIP_PREFIX = "audio/hit_";
   static constexpr const char* LOG_DUPLICATE_NAME = "SoundEffectManager: duplicate sound object name ";
 
-  static SoundEffectManager* Instance() { return mInstance.get(); }
   // The manager object with one sound object per name, each with its clip.
   static SoundEffectManager& Build(engine::Scene& scene, engine::GameObject* parent = nullptr);
 
@@ -39,9 +39,9 @@ class SoundEffectManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
-  static engine::Ref<SoundEffectManager> mInstance;
   std::map<std::string, engine::Ref<engine::AudioSource>> mAudioSources;
   // The variant clips 1 to 3, loaded once on the first frame rather than on every hit.
   std::array<std::shared_ptr<engine::AudioClip>, 3> mVariantClips;

@@ -5,26 +5,24 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
-engine::Ref<ThemeManager> ThemeManager::_Instance;
-
 ThemeManager* ThemeManager::Instance() {
-  if (_Instance) return _Instance.get();
+  if (Exists()) return SceneSingleton<ThemeManager>::Instance();
   engine::Scene* scene = engine::Scene::Current();
-  if (!scene) return nullptr;
+  if (!scene) return SceneSingleton<ThemeManager>::Instance();
+  // Only while none is set: a manager not yet awake (inactive object) is taken as it is.
   if (auto* found = scene->FindObjectOfType<ThemeManager>(true)) {
-    _Instance = found;
+    Set(*found, *found);
     return found;
   }
-  // A created manager lives as long as the scene (there is a single scene per run).
-  _Instance = &scene->CreateGameObject(OBJECT_NAME).AddComponent<ThemeManager>();
-  return _Instance.get();
+  // A created manager sets itself in Awake and lives as long as the scene.
+  ThemeManager& created = scene->CreateGameObject(OBJECT_NAME).AddComponent<ThemeManager>();
+  Set(created, created);
+  return &created;
 }
 
-void ThemeManager::Awake() { _Instance = this; }
+void ThemeManager::Awake() { SetInstance(); }
 
-void ThemeManager::OnDestroy() {
-  if (_Instance.get() == this) _Instance.reset();
-}
+void ThemeManager::OnDestroy() { ClearInstance(); }
 
 engine::SpritePtr ThemeManager::loadImagePath(const std::string& path) {
   if (!Theme.empty())

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
-class ThemeManager : public engine::Component {
+class ThemeManager : public engine::Component, public SceneSingleton<ThemeManager> {
  public:
   static constexpr const char* DEFAULT_FOLDER = "images/default/";
   static constexpr const char* THEME_FOLDER_PREFIX = "images/themes/";
@@ -38,6 +39,7 @@ class ThemeManager : public engine::Component {
 
   // The manager of the current scene; creates one on a new object when the scene has none.
   static ThemeManager* Instance();
+  using SceneSingleton<ThemeManager>::Exists;
 
   // The sprite for a prefix-qualified image name ("common/icon_coin"); null when neither the theme
   // nor the default set has it.
@@ -49,7 +51,4 @@ class ThemeManager : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  static engine::Ref<ThemeManager> _Instance;
 };

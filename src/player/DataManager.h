@@ -3,9 +3,10 @@
 // key each; it adds the text forms of booleans ("True"/"False") and of integer dictionaries
 // (compact JSON objects such as {"101":2,"205":1}).
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
+
+#include "common/IntDictionary.h"
 
 // A stored text that the game never writes itself: not a boolean text, or JSON that is not an
 // integer dictionary.
@@ -22,7 +23,7 @@ class StoredValueError : public std::runtime_error {
 
 class DataManager {
  public:
-  using IntDictionary = std::map<int32_t, int32_t>;
+  using IntDictionary = ::IntDictionary;
 
   static constexpr const char* TRUE_TEXT = "True";
   static constexpr const char* FALSE_TEXT = "False";

@@ -1,16 +1,17 @@
 #include "player/HudBallController.h"
 
-#include "board/FloatText.h"
+#include "common/FloatText.h"
+#include "common/PanelOpener.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
-#include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 void HudBallController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateBall();
+  PlayerManager::AddBalanceListener(*this, PlayerManager::Balance::Ball, [this] { updateBall(); });
   if (auto* child = gameObject().Find(AD_TIP_BUTTON_NAME))
     if (auto* button = child->GetComponent<engine::Button>())
       button->onClick.AddListener([this] { OnAdTip(); });
@@ -21,4 +22,4 @@ void HudBallController::updateBall() {
   if (amount && player) amount->text = FloatText(static_cast<float>(player->GetPlayerBall()));
 }
 
-void HudBallController::OnAdTip() { UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_AD_TIP); }
+void HudBallController::OnAdTip() { PanelOpener::Show(UIPanelName::UI_PANEL_AD_TIP); }

@@ -10,6 +10,7 @@
 void HudCoinController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateCoin();
+  PlayerManager::AddBalanceListener(*this, PlayerManager::Balance::Coin, [this] { updateCoin(); });
 }
 
 std::string HudCoinController::CoinText(float coin) {

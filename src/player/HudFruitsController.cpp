@@ -1,15 +1,16 @@
 #include "player/HudFruitsController.h"
 
+#include "common/PanelOpener.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
-#include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 void HudFruitsController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateFruits();
+  PlayerManager::AddBalanceListener(*this, PlayerManager::Balance::Fruits, [this] { updateFruits(); });
   if (auto* child = gameObject().Find(FRUIT_BUTTON_NAME)) {
     mFruitBtn = child->GetComponent<engine::Button>();
     if (mFruitBtn) mFruitBtn->onClick.AddListener([this] { OnFruitBtn(); });
@@ -21,4 +22,4 @@ void HudFruitsController::updateFruits() {
   if (amount && player) amount->text = std::to_string(player->GetPlayerFruits().size()) + FRUITS_SUFFIX;
 }
 
-void HudFruitsController::OnFruitBtn() { UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_FRUITS); }
+void HudFruitsController::OnFruitBtn() { PanelOpener::Show(UIPanelName::UI_PANEL_FRUITS); }

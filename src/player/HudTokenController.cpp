@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/FloatText.h"
+#include "common/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
@@ -10,6 +10,7 @@
 void HudTokenController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateToken();
+  PlayerManager::AddBalanceListener(*this, PlayerManager::Balance::Token, [this] { updateToken(); });
 }
 
 std::string HudTokenController::TokenText(float token) {

@@ -1,10 +1,9 @@
 #pragma once
 // The persisted player record: 23 fields, each stored under its own key of the settings store.
 #include <cstdint>
-#include <map>
 #include <string>
 
-using IntDictionary = std::map<int32_t, int32_t>;
+#include "common/IntDictionary.h"
 
 class PlayerData {
  public:

@@ -6,8 +6,10 @@
 #include <exception>
 
 #include "common/GameTool.h"
+#include "common/PanelOpener.h"
 #include "common/RandomObject.h"
 #include "common/TheardCommunication.h"
+#include "common/UIPanelName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertisingId.h"
@@ -16,10 +18,6 @@
 #include "player/PendingRewards.h"
 #include "player/PlayerDataFields.h"
 #include "player/legacy/LegacyPlayerData.h"
-#include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
-
-PlayerManager* PlayerManager::mInstance = nullptr;
 
 namespace {
 // The legacy file's values over a new record; fields the file lacks keep their new values.
@@ -34,7 +32,25 @@ PlayerData FromLegacy(const LegacyPlayerData& legacy) {
 }
 }  // namespace
 
-PlayerManager* PlayerManager::Instance() { return mInstance; }
+void PlayerManager::AddBalanceListener(engine::Component& owner, Balance balance,
+                                       std::function<void()> listener) {
+  sBalanceListeners.push_back({&owner, balance, std::move(listener)});
+}
+
+void PlayerManager::BalanceChanged(Balance balance) {
+  std::erase_if(sBalanceListeners, [](const BalanceListener& l) { return !l.owner; });
+  // By index and on a copy of the call: a listener may add another or destroy its owner.
+  for (size_t i = 0; i < sBalanceListeners.size(); ++i)
+    if (sBalanceListeners[i].balance == balance && sBalanceListeners[i].owner) {
+      const std::function<void()> call = sBalanceListeners[i].listener;
+      call();
+    }
+}
+
+void PlayerManager::AllBalancesChanged() {
+  for (Balance balance : {Balance::Coin, Balance::Token, Balance::Ball, Balance::Fruits})
+    BalanceChanged(balance);
+}
 
 PlayerManager::PlayerManager()
     : mTotalCoin{{1, 120}, {2, 150},  {3, 160},  {4, 170},  {5, 175},  {6, 180},  {7, 182}, {8, 184},
@@ -44,8 +60,11 @@ PlayerManager::PlayerManager()
 
 void PlayerManager::Awake() {
   engine::Time::targetFrameRate = 60;
-  mInstance = this;
-  RandomObject::sCoinSource = [] { return mInstance ? mInstance->GetPlayerCoin() : 0.f; };
+  SetInstance();
+  RandomObject::sCoinSource = [] {
+    auto* player = Instance();
+    return player ? player->GetPlayerCoin() : 0.f;
+  };
   PLAYER_DATA_SAVE_PATH = (engine::Paths::PersistentDataPath() / LEGACY_FILE_NAME).string();
   mPlayerData = LoadPlayerData();
   if (mPlayerData.createTimestamp == 0) mPlayerData.createTimestamp = GameTool::GetTimestamp();
@@ -61,8 +80,8 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-  if (mInstance != this) return;
-  mInstance = nullptr;
+  if (Instance() != this) return;
+  ClearInstance();
   RandomObject::sCoinSource = nullptr;
 }
 
@@ -87,6 +106,7 @@ void PlayerManager::SavePlayerData() { mPlayerData.SynchronousData(); }
 void PlayerManager::DeletePlayerData() {
   mPlayerData = PlayerData{};
   SavePlayerData();
+  AllBalancesChanged();
 }
 
 void PlayerManager::ClearMoney() {
@@ -94,32 +114,39 @@ void PlayerManager::ClearMoney() {
   SavePlayerData();
   mPlayerData.mToken = 0;
   SavePlayerData();
+  BalanceChanged(Balance::Coin);
+  BalanceChanged(Balance::Token);
 }
 
 void PlayerManager::SetPlayerCoin(float coin) {
   mPlayerData.mCoin = coin;
   SavePlayerData();
+  BalanceChanged(Balance::Coin);
 }
 
 void PlayerManager::AddCoin(float coin) {
   mPlayerData.mCoin += coin;
   SavePlayerData();
-  if (mPlayerData.mCoin >= 26 && CanRate()) UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_RATE);
+  BalanceChanged(Balance::Coin);
+  if (mPlayerData.mCoin >= 26 && CanRate()) PanelOpener::Show(UIPanelName::UI_PANEL_RATE);
 }
 
 void PlayerManager::SetPlayerToken(float token) {
   mPlayerData.mToken = token;
   SavePlayerData();
+  BalanceChanged(Balance::Token);
 }
 
 void PlayerManager::AddToken(float token) {
   mPlayerData.mToken += token;
   SavePlayerData();
+  BalanceChanged(Balance::Token);
 }
 
 void PlayerManager::SetPlayerBall(int ball) {
   mPlayerData.mBall = ball;
   SavePlayerData();
+  BalanceChanged(Balance::Ball);
 }
 
 void PlayerManager::ChangeBall(int ball) {
@@ -128,6 +155,7 @@ void PlayerManager::ChangeBall(int ball) {
   if (ball <= 0) AddUsedBallCount(magnitude);
   mPlayerData.mBall = old + ball;
   SavePlayerData();
+  BalanceChanged(Balance::Ball);
   if (mPlayerData.mBall >= BALL_MAX) return;
   if (old < BALL_MAX)
     mPlayerData.recoverBallTimestamp += magnitude * RECOVER_BALL_INTERVAL;
@@ -255,6 +283,7 @@ void PlayerManager::AddPlayerFruit(int fruitId, int number) {
   else if (GameConfig::IsFruit(fruitId))
     mPlayerData.mFruits[fruitId] = number;
   SavePlayerData();
+  BalanceChanged(Balance::Fruits);
 }
 
 void PlayerManager::InitSDK() {
@@ -313,4 +342,5 @@ void PlayerManager::CatchUpBalls(int64_t now) {
     d.mBall = std::clamp(BALL_MAX - missing, 0, BALL_MAX);
   }
   SavePlayerData();
+  BalanceChanged(Balance::Ball);
 }

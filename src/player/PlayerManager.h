@@ -2,14 +2,18 @@
 // Owns the player record and every rule that changes it: balances, the ball supply and its
 // refill, login days and the daily reset, the coin-brick allowance, rating, fruits, attribution.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "player/ABTest.h"
 #include "player/PlayerData.h"
-#include "services/ABTest.h"
 
-class PlayerManager : public engine::Component {
+class PlayerManager : public engine::Component, public SceneSingleton<PlayerManager> {
  public:
   // File name of the record kept by older builds, in the data directory.
   static constexpr const char* LEGACY_FILE_NAME = "PlayerData.dat";
@@ -18,8 +22,6 @@ class PlayerManager : public engine::Component {
   static constexpr int RECOVER_BALL_INTERVAL = 300;
   static constexpr int RESTART_BALL_FILL = 60;
   static constexpr int DAILY_RECOVER_BALL_TIMES = 30;
-
-  static PlayerManager* Instance();
 
   // Scene configuration.
   int BALL_MAX = 30;
@@ -36,6 +38,12 @@ class PlayerManager : public engine::Component {
   PlayerManager();
   void Awake() override;
   void OnDestroy() override;
+
+  // The balances a change concerns. Every change of one through this manager tells its listeners:
+  // that is how the HUD counters stay current, whoever pays the reward.
+  enum class Balance { Coin, Token, Ball, Fruits };
+  // Calls `listener` after each change of `balance` for as long as `owner` lives.
+  static void AddBalanceListener(engine::Component& owner, Balance balance, std::function<void()> listener);
 
   // Record as a whole.
   PlayerData LoadPlayerData();
@@ -114,5 +122,12 @@ class PlayerManager : public engine::Component {
   void CatchUpBalls(int64_t now);
 
  private:
-  static PlayerManager* mInstance;
+  struct BalanceListener {
+    engine::Ref<engine::Component> owner;
+    Balance balance;
+    std::function<void()> listener;
+  };
+  static inline std::vector<BalanceListener> sBalanceListeners;
+  static void BalanceChanged(Balance balance);
+  static void AllBalancesChanged();
 };

@@ -1,5 +1,6 @@
 #include "pots/MovePotController.h"
 
+#include "board/GameCanvasController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -26,4 +27,10 @@ void MovePotController::FixedUpdate() {
     return;
   }
   if (mReverse && next.x == mStartPosition.x && next.y == mStartPosition.y) mReverse = false;
+}
+
+// Declared with the board; defined here, with the type it sets.
+void GameCanvasController::SetMovePotSpeed(float speed) {
+  if (engine::GameObject* pot = Child(MOVE_POT_NAME))
+    if (auto* mover = pot->GetComponent<MovePotController>()) mover->mSpeed = speed;
 }

@@ -1,11 +1,11 @@
 #include "pots/SkillManager.h"
 
-SkillManager* SkillManager::mInstance = nullptr;
-
-SkillManager* SkillManager::Instance() { return mInstance; }
-
-void SkillManager::Awake() { mInstance = this; }
+void SkillManager::Awake() {
+  SetInstance();
+  SceneSingleton<EarningBuffs>::Set(*this, *this);
+}
 
 void SkillManager::OnDestroy() {
-  if (mInstance == this) mInstance = nullptr;
+  SceneSingleton<EarningBuffs>::Clear(*this);
+  ClearInstance();
 }

@@ -10,7 +10,8 @@
 #include "board/MoneyController.h"
 #include "board/MoneyTipController.h"
 #include "board/ObstacleController.h"
-#include "board/ThemedSprite.h"
+#include "board/SlotsRewardAniController.h"
+#include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/AnimationBuilders.h"
-#include "slots/SlotsRewardAniController.h"
 
 namespace scene {
 namespace {

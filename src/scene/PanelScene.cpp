@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/UIPanelName.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "scene/UiBuilders.h"
 #include "ui/FramedPanelController.h"
 #include "ui/UIEventTrigger.h"
-#include "ui/UIPanelName.h"
 
 namespace scene {
 namespace {

@@ -10,9 +10,7 @@ void AdapterController::Start() {
   bottom_tree = gameObject().Find(TREE_NAME);
 }
 
-void AdapterController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void AdapterController::OnDestroy() { ClearInstance(); }
 
 engine::GameObject* AdapterController::Decoration(int name) const {
   switch (name) {
@@ -41,7 +39,8 @@ void AdapterController::Arrange(int skyOrder, int treeOrder, const char* treeIma
   if (bottom_tree)
     if (auto* r = bottom_tree->GetComponent<engine::SpriteRenderer>()) {
       r->sortingOrder = treeOrder;
-      if (auto sprite = ThemeManager::Instance()->loadImagePath(treeImage)) r->sprite = sprite;
+      ThemeManager* theme = ThemeManager::Instance();
+      if (auto sprite = theme ? theme->loadImagePath(treeImage) : nullptr) r->sprite = sprite;
     }
 }
 

@@ -2,12 +2,13 @@
 // The screen adapter: the sky and chain at the top and the tree at the bottom that frame the
 // board, shown or hidden one by one, and moved in front of the content while a pausing panel is
 // open.
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 enum AdapterUIType { AdapterUITypeSky = 0, AdapterUITypeChain = 1, AdapterUITypeTree = 2 };
 
-class AdapterController : public engine::Component {
+class AdapterController : public engine::Component, public SceneSingleton<AdapterController> {
  public:
   static constexpr const char* SKY_NAME = "top_sky";
   static constexpr const char* CHAIN_NAME = "top_chain";
@@ -17,11 +18,9 @@ class AdapterController : public engine::Component {
   static constexpr int SKY_ORDER_FRONT = 25, SKY_ORDER_BACK = 0;
   static constexpr int TREE_ORDER_FRONT = 45, TREE_ORDER_BACK = 16;
 
-  static inline AdapterController* Instance = nullptr;
-
   engine::Ref<engine::GameObject> top_sky, top_chain, bottom_tree;
 
-  void Awake() override { Instance = this; }
+  void Awake() override { SetInstance(); }
   void Start() override;
   void OnDestroy() override;
   void Show(int name);

@@ -4,15 +4,9 @@
 #include "engine/core/Scene.h"
 #include "ui/UIManager.h"
 
-CanvasManager* CanvasManager::mInstance = nullptr;
+void CanvasManager::Awake() { SetInstance(); }
 
-CanvasManager* CanvasManager::Instance() { return mInstance; }
-
-void CanvasManager::Awake() { mInstance = this; }
-
-void CanvasManager::OnDestroy() {
-  if (mInstance == this) mInstance = nullptr;
-}
+void CanvasManager::OnDestroy() { ClearInstance(); }
 
 void CanvasManager::Start() {
   for (const char* name : CANVAS_NAMES) {

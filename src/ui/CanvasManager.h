@@ -3,10 +3,11 @@
 #include <map>
 #include <string>
 
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class CanvasManager : public engine::Component {
+class CanvasManager : public engine::Component, public SceneSingleton<CanvasManager> {
  public:
   static constexpr const char* UI_CANVAS = "UICanvas";
   static constexpr const char* GAME_CANVAS = "GameCanvas";
@@ -17,15 +18,10 @@ class CanvasManager : public engine::Component {
 
   std::map<std::string, engine::Ref<engine::GameObject>> canvas;
 
-  static CanvasManager* Instance();
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   // False, with a log line, when the name is registered already.
   bool AddCanvas(const std::string& name, engine::GameObject& obj);
   engine::GameObject* GetCanvas(const std::string& name) const;
-
- private:
-  static CanvasManager* mInstance;
 };

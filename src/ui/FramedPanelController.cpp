@@ -8,4 +8,6 @@ void FramedPanelController::Start() {
     close->onPointerClick.AddListener([this] { OnClose(); });
 }
 
-void FramedPanelController::OnClose() { UIManager::Instance()->HideUI(mPanelName); }
+void FramedPanelController::OnClose() {
+  if (auto* ui = UIManager::Instance()) ui->HideUI(mPanelName);
+}

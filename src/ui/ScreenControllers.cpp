@@ -1,14 +1,14 @@
 #include "ui/ScreenControllers.h"
 
+#include "common/UIPanelName.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "ui/CanvasManager.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 void StartController::Start() {
-  UIManager::Instance()->Init();
+  if (auto* ui = UIManager::Instance()) ui->Init();
   if (engine::GameObject* ui = scene().Find(CanvasManager::UI_CANVAS)) ui->SetActive(false);
 }
 
@@ -22,4 +22,6 @@ void UICanvasController::Start() {
                                           static_cast<float>(engine::Input::screenHeight()));
 }
 
-void MenuCanvasController::OpenMenu() { UIManager::Instance()->ShowUI(UIPanelName::UI_PANEL_AD_TIP); }
+void MenuCanvasController::OpenMenu() {
+  if (auto* ui = UIManager::Instance()) ui->ShowUI(UIPanelName::UI_PANEL_AD_TIP);
+}

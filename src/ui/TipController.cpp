@@ -1,8 +1,10 @@
 #include "ui/TipController.h"
 
+#include "common/GameTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "ui/CanvasManager.h"
 
 void TipController::ShowTip(const std::string& tip, float delay) {
   if (engine::GameObject* label = gameObject().FindDeep(LABEL_NAME))
@@ -11,4 +13,13 @@ void TipController::ShowTip(const std::string& tip, float delay) {
   engine::DelayedCall(delay, [canvas] {
     if (canvas) canvas->SetActive(false);
   }).SetTarget(gameObject());
+}
+
+void GameTool::ShowTip(const std::string& tip, float delay) {
+  CanvasManager* registry = CanvasManager::Instance();
+  engine::GameObject* canvas = registry ? registry->GetCanvas(CanvasManager::TIP_CANVAS) : nullptr;
+  TipController* toast = canvas ? canvas->GetComponent<TipController>() : nullptr;
+  if (!toast) return;
+  canvas->SetActive(true);
+  toast->ShowTip(tip, delay);
 }

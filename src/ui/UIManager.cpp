@@ -1,11 +1,21 @@
 #include "ui/UIManager.h"
 
 #include "common/GameTool.h"
+#include "common/UIPanelName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "ui/AdapterController.h"
 #include "ui/CanvasManager.h"
-#include "ui/UIPanelName.h"
+
+void UIManager::Awake() {
+  BaseUIManager::Awake();
+  SceneSingleton<PanelOpener>::Set(*this, *this);
+}
+
+void UIManager::OnDestroy() {
+  SceneSingleton<PanelOpener>::Clear(*this);
+  BaseUIManager::OnDestroy();
+}
 
 void UIManager::Init() {
   for (BaseUIPanel* panel : scene().FindObjectsOfType<BaseUIPanel>()) {
@@ -35,7 +45,7 @@ bool UIManager::IsActive(const std::string& name, bool isActive) {
   BaseUIPanel* panel = it->second.get();
   if (!panel) return true;
   engine::GameObject* canvas =
-      CanvasManager::Instance() ? CanvasManager::Instance()->GetCanvas(CanvasManager::UI_CANVAS) : nullptr;
+      CanvasManager::Exists() ? CanvasManager::Instance()->GetCanvas(CanvasManager::UI_CANVAS) : nullptr;
   if (isActive) {
     if (canvas) canvas->SetActive(true);
     panel->gameObject().SetActive(true);
@@ -53,8 +63,8 @@ engine::GameObject* UIManager::ShowUI(const std::string& name) {
   if (!IsActive(name, true)) return nullptr;
   if (name == UIPanelName::UI_PANEL_MENU || name == UIPanelName::UI_PANEL_SPIN) {
     AdapterShowSetup();
-    if (name == UIPanelName::UI_PANEL_SPIN && AdapterController::Instance)
-      AdapterController::Instance->Hide(AdapterUIType::AdapterUITypeTree);
+    if (auto* adapter = AdapterController::Instance(); adapter && name == UIPanelName::UI_PANEL_SPIN)
+      adapter->Hide(AdapterUIType::AdapterUITypeTree);
   }
   if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterShowSetup();
   BaseUIPanel* panel = GetUIPanel(name);
@@ -65,18 +75,18 @@ void UIManager::HideUI(const std::string& name) {
   if (!IsActive(name, false)) return;
   if (name == UIPanelName::UI_PANEL_MENU || name == UIPanelName::UI_PANEL_SPIN) {
     AdapterHideSetup();
-    if (name == UIPanelName::UI_PANEL_SPIN && AdapterController::Instance)
-      AdapterController::Instance->Show(AdapterUIType::AdapterUITypeTree);
+    if (auto* adapter = AdapterController::Instance(); adapter && name == UIPanelName::UI_PANEL_SPIN)
+      adapter->Show(AdapterUIType::AdapterUITypeTree);
   }
   if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterHideSetup();
 }
 
 void UIManager::AdapterShowSetup() {
-  if (AdapterController::Instance) AdapterController::Instance->BringMiddleToFront();
+  if (auto* adapter = AdapterController::Instance()) adapter->BringMiddleToFront();
   GameTool::PauseGame();
 }
 
 void UIManager::AdapterHideSetup() {
-  if (AdapterController::Instance) AdapterController::Instance->BringMiddleToBack();
+  if (auto* adapter = AdapterController::Instance()) adapter->BringMiddleToBack();
   GameTool::RestartGame();
 }

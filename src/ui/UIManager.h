@@ -5,20 +5,25 @@
 #include <map>
 #include <string>
 
+#include "common/PanelOpener.h"
 #include "engine/core/Object.h"
 #include "ui/BaseUIManager.h"
 #include "ui/BaseUIPanel.h"
 
-class UIManager : public BaseUIManager<UIManager> {
+class UIManager : public BaseUIManager<UIManager>, public PanelOpener {
  public:
   static constexpr const char* OBJECT_NAME = "UIManager";
 
   std::map<std::string, engine::Ref<BaseUIPanel>> uiPanels;
 
+  // Also the PanelOpener of the lower layers.
+  void Awake() override;
+  void OnDestroy() override;
+
   // Registers and deactivates every active panel not yet registered.
   void Init();
   // Null, with an error log line and no change, for a name that is not registered.
-  engine::GameObject* ShowUI(const std::string& name);
+  engine::GameObject* ShowUI(const std::string& name) override;
   void HideUI(const std::string& name);
   BaseUIPanel* GetUIPanel(const std::string& name) const;
 

@@ -5,12 +5,12 @@
 #include "board/BoardFixture.h"
 #include "board/GameSceneController.h"
 #include "common/GameTool.h"
+#include "common/UIPanelName.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "scene/BoardScene.h"
 #include "scene/BoardTemplates.h"
 #include "ui/CanvasManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 bool PanelShown(engine::Scene& s, const char* name) {

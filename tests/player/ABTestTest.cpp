@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "player/ABTest.h"
 #include "player/DataManager.h"
-#include "services/ABTest.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-// The HUD counters show the player's values in their formats and refresh when the board asks.
+// The HUD counters show the player's values in their formats and refresh on every change the
+// player manager makes, whoever asks for it.
 #include "board/BoardFixture.h"
+#include "common/UIPanelName.h"
 #include "engine/ui/Text.h"
 #include "player/HudBallController.h"
 #include "player/HudCoinController.h"
 #include "player/HudFruitsController.h"
 #include "player/HudTokenController.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 std::string Shown(GameCanvasController& board, const char* hud) {
@@ -30,7 +31,7 @@ TEST(HudFormats, TokensAreGroupedOnlyAboveOneThousand) {
   EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
 }
 
-TEST_F(BoardTest, HudCountersDrawAtStartAndRefreshOnRequest) {
+TEST_F(BoardTest, HudCountersDrawAtStartAndFollowEveryChange) {
   StartBoard([](PlayerManager& pm) {
     pm.mPlayerData.mBall = 60;
     pm.mPlayerData.mCoin = 1.5f;
@@ -42,16 +43,30 @@ TEST_F(BoardTest, HudCountersDrawAtStartAndRefreshOnRequest) {
   EXPECT_EQ(Shown(board(), Canvas::HUD_TOKEN_NAME), "1000");
   EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("2") + HudFruitsController::FRUITS_SUFFIX);
 
+  // No board call: the counters listen to the player manager.
   pm().SetPlayerToken(1000.5f);
-  pm().AddPlayerFruit(101, 2);
-  board().UpdateToken();
-  board().UpdateFruits();
   EXPECT_EQ(Shown(board(), Canvas::HUD_TOKEN_NAME), "1,001");
-  EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("2") + HudFruitsController::FRUITS_SUFFIX);
+  pm().AddPlayerFruit(301, 1);
+  EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("3") + HudFruitsController::FRUITS_SUFFIX);
+  pm().AddCoin(2);
+  EXPECT_EQ(Shown(board(), Canvas::HUD_COIN_NAME), "3.50");
+  pm().ChangeBall(5);
+  EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "65");
+  Touch({540, 1200});  // a launch spends one
+  EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "64");
+  pm().DeletePlayerData();
+  EXPECT_EQ(Shown(board(), Canvas::HUD_COIN_NAME), "0.00");
+  EXPECT_EQ(Shown(board(), Canvas::HUD_FRUITS_NAME), std::string("0") + HudFruitsController::FRUITS_SUFFIX);
 
-  // A launch refreshes the ball counter.
-  Touch({540, 1200});
-  EXPECT_EQ(Shown(board(), Canvas::HUD_BALL_NAME), "59");
+  // The board's own refresh stays callable.
+  pm().mPlayerData.mToken = 5;
+  board().UpdateToken();
+  EXPECT_EQ(Shown(board(), Canvas::HUD_TOKEN_NAME), "5");
+
+  // A counter that is gone is no longer told.
+  scene().Destroy(*board().gameObject().FindDeep(Canvas::HUD_COIN_NAME));
+  StepFrames(1);
+  pm().AddCoin(1);
 }
 
 TEST_F(BoardTest, HudIconPositionsAndButtons) {

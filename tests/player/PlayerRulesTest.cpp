@@ -2,9 +2,9 @@
 
 #include "PlayerFixture.h"
 #include "common/RandomObject.h"
+#include "common/UIPanelName.h"
 #include "player/PlayerData.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 

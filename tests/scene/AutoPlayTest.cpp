@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/UIPanelName.h"
 #include "player/PlayerManager.h"
 #include "scene/AutoPlay.h"
 #include "ui/GameSceneFixture.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "common/UIPanelName.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,6 @@
 #include "ui/CanvasManager.h"
 #include "ui/ScreenControllers.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 using N = UIPanelName;
@@ -58,7 +58,7 @@ TEST_F(PanelFrameworkTest, MenuSpinAndFruitsPauseAsTheirRulesSay) {
   ui().HideUI(N::UI_PANEL_FRUITS);
   EXPECT_FALSE(paused());
 
-  engine::GameObject* tree = AdapterController::Instance->bottom_tree.get();
+  engine::GameObject* tree = AdapterController::Instance()->bottom_tree.get();
   ASSERT_NE(tree, nullptr);
   ui().ShowUI(N::UI_PANEL_SPIN);
   EXPECT_TRUE(paused());
@@ -118,7 +118,7 @@ TEST_F(PanelFrameworkTest, FindRegistersTriggersInPreOrderFirstWins) {
 }
 
 TEST_F(PanelFrameworkTest, DecorationsMoveForwardAndBack) {
-  AdapterController& adapter = *AdapterController::Instance;
+  AdapterController& adapter = *AdapterController::Instance();
   auto* sky = adapter.top_sky->GetComponent<engine::SpriteRenderer>();
   auto* tree = adapter.bottom_tree->GetComponent<engine::SpriteRenderer>();
   adapter.BringMiddleToFront();

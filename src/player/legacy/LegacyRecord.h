@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/IntDictionary.h"
 #include "player/legacy/NrbfGraph.h"
 
 struct LegacyNull {
@@ -20,7 +21,7 @@ struct LegacyOther {
   std::string description;
   bool operator==(const LegacyOther&) const = default;
 };
-using LegacyIntDictionary = std::map<int32_t, int32_t>;
+using LegacyIntDictionary = IntDictionary;
 
 // Byte, SByte, Int16 and UInt16 arrive as int32_t; UInt32 and UInt64 (when it fits) as int64_t.
 using LegacyValue = std::variant<LegacyNull, bool, int32_t, int64_t, float, double, std::string,

@@ -1,4 +1,4 @@
-#include "slots/SlotsRewardAniController.h"
+#include "board/SlotsRewardAniController.h"
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "board/ThemedSprite.h"
+#include "common/ThemedSprite.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "services/ABTest.h"
+#include "player/ABTest.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
