@@ -8,8 +8,6 @@
 #include "engine/debug/DebugMenu.h"
 #include "services/SimulatedAdsSdk.h"
 
-GameAd* GameAd::mInstance = nullptr;
-
 namespace {
 double Now() { return engine::Time::realtimeSinceStartup; }
 
@@ -22,20 +20,16 @@ void RunWhenDue(double& due, Fn&& action) {
 }
 }  // namespace
 
-GameAd* GameAd::Instance() { return mInstance; }
-
 float GameAd::RetryDelay(int attempt) {
   return static_cast<float>(1 << std::clamp(attempt, 0, MAX_RETRY_EXPONENT));
 }
 
 void GameAd::Awake() {
-  mInstance = this;
+  SetInstance();
   if (!mSdk) mSdk = &scene().GetOrCreateSystem<SimulatedAdsSdk>();
 }
 
-void GameAd::OnDestroy() {
-  if (mInstance == this) mInstance = nullptr;
-}
+void GameAd::OnDestroy() { ClearInstance(); }
 
 void GameAd::Start() {
   mSdk->SubscribeInitialized([this] { OnInitialized(); });

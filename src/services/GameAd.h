@@ -5,19 +5,18 @@
 #include <functional>
 #include <string>
 
+#include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "services/AdsSdk.h"
 
 using MaxVideoShown = std::function<void(bool pResult)>;
 
-class GameAd : public engine::Component {
+class GameAd : public engine::Component, public SceneSingleton<GameAd> {
  public:
   static constexpr float FULL_SPACING_SECONDS = 15;
   static constexpr float RELOAD_VIDEO_WATCHDOG_SECONDS = 10;
   static constexpr int MAX_RETRY_EXPONENT = 6;
   static constexpr const char* INIT_LOG_LINE = "ads: SDK initialised";
-
-  static GameAd* Instance();
 
   // Deployment settings.
   std::string SdkKey;
@@ -59,7 +58,6 @@ class GameAd : public engine::Component {
   void OnInitialized();
   void OnRewardedClosed(bool shown);
 
-  static GameAd* mInstance;
   AdsSdk* mSdk = nullptr;
   bool mRewardedShowing = false;
   // Real-time due stamps of the timers; negative when not armed.
