@@ -8,6 +8,7 @@
 #include "GameSceneFixture.h"
 #include "app/OverlayCapture.h"
 #include "board/GameCanvasController.h"
+#include "common/UIPanelName.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "player/HudFruitsController.h"
@@ -15,7 +16,6 @@
 #include "ui/CanvasManager.h"
 #include "ui/FramedPanelController.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 using N = UIPanelName;
