@@ -5,6 +5,7 @@
 #include "common/UIPanelName.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "scene/AdPanelScene.h"
 #include "scene/UiBuilders.h"
 #include "ui/FramedPanelController.h"
 #include "ui/UIEventTrigger.h"
@@ -15,7 +16,6 @@ constexpr engine::Vec2 kFrameSize{860, 1000};
 
 void BuildPanel(engine::GameObject& uiCanvas, const std::string& name) {
   engine::GameObject& panel = MakeRect(uiCanvas, name, kFrameSize);
-  panel.AddComponent<FramedPanelController>(name);
   MakeImage(panel, "Frame", "common/panel_frame");
   engine::Image& ribbon = MakeImage(panel, "TitleRibbon", "common/title_ribbon", {0, kFrameSize.y / 2 - 10});
   // "panel_rate" -> "common/title_rate"
@@ -24,6 +24,7 @@ void BuildPanel(engine::GameObject& uiCanvas, const std::string& name) {
   engine::Image& close = MakeImage(panel, FramedPanelController::CLOSE_NAME, "common/btn_close",
                                    {kFrameSize.x / 2 - 30, kFrameSize.y / 2 - 30});
   close.gameObject().AddComponent<UIEventTrigger>();
+  if (!BuildAdPanel(panel, name)) panel.AddComponent<FramedPanelController>(name);
 }
 }  // namespace
 
