@@ -1,11 +1,11 @@
 #include "scene/AdPanelScene.h"
 
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scene/UiBuilders.h"
 #include "ui/ADTipPanelController.h"
-#include "ui/UIPanelName.h"
 
 namespace scene {
 namespace {

@@ -4,10 +4,10 @@
 // and offers 30 balls for a video (and, in the organic variant, for 0.5 coins).
 #include <string>
 
+#include "common/UIPanelName.h"
 #include "engine/core/Object.h"
 #include "ui/FramedPanelController.h"
 #include "ui/RewardedVideoRequest.h"
-#include "ui/UIPanelName.h"
 
 namespace engine {
 class Button;
