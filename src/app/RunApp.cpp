@@ -7,6 +7,7 @@
 #include "app/PrintSave.h"
 #include "app/Window.h"
 #include "common/DeployConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,7 @@ int RunApp(const AppOptions& o) {
       return 2;
     }
   }
+  engine::Log::Debug(engine::Cat("assets from ", engine::Assets::Root().string()));
   DeployConfig::Result deploy = DeployConfig::LoadPackaged();
   if (!deploy.error.empty()) {
     std::cerr << "brickfall: bad deployment settings: " << deploy.error << "\n";
