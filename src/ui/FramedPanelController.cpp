@@ -4,8 +4,8 @@
 
 void FramedPanelController::Start() {
   Find(gameObject());
-  if (UIEventTrigger* close = GetTrigger(CLOSE_NAME))
-    close->onPointerClick.AddListener([this] { OnClose(); });
+  mbtnClose = GetTrigger(mControlName);
+  if (mbtnClose) mbtnClose->onPointerClick.AddListener([this] { OnCloseBtnClicked(); });
 }
 
 void FramedPanelController::OnClose() {
