@@ -11,6 +11,7 @@
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
+#include "services/NativeUtilManager.h"
 #include "ui/ScreenControllers.h"
 
 namespace scene {
@@ -24,6 +25,7 @@ void BuildGameScene(engine::Scene& s) {
   s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
   s.CreateGameObject("SkillManager").AddComponent<SkillManager>();
   s.CreateGameObject(ThemeManager::OBJECT_NAME).AddComponent<ThemeManager>();
+  s.CreateGameObject("NativeUtilManager").AddComponent<NativeUtilManager>();
   SoundEffectManager::Build(s);
   BuildDecorations(s);
   GameCanvases canvases = BuildCanvases(s);

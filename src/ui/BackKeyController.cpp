@@ -44,7 +44,7 @@ bool BackKeyController::CloseTopPanel() {
   BaseUIPanel* panel = TopPanel();
   if (!panel) return false;
   if (auto* framed = dynamic_cast<FramedPanelController*>(panel))
-    framed->OnClose();
+    framed->OnCloseBtnClicked();
   else
     UIManager::Instance()->HideUI(panel->gameObject().name());
   return true;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/AdapterController.h"
 #include "ui/CanvasManager.h"
+#include "ui/FramedPanelController.h"
 #include "ui/ScreenControllers.h"
 #include "ui/UIManager.h"
 
@@ -78,8 +79,9 @@ TEST_F(PanelFrameworkTest, UnregisteredNamesChangeNothing) {
 TEST_F(PanelFrameworkTest, CloseControlHidesItsPanelAndATriggerWithoutListenersDoesNothing) {
   ui().ShowUI(N::UI_PANEL_SETTINGS);
   StepFrames(1);  // the panel's first frame wires its close control
-  BaseUIPanel* panel = ui().GetUIPanel(N::UI_PANEL_SETTINGS);
-  UIEventTrigger* close = panel->GetTrigger("btn_close");
+  auto* panel = dynamic_cast<FramedPanelController*>(ui().GetUIPanel(N::UI_PANEL_SETTINGS));
+  ASSERT_NE(panel, nullptr);
+  UIEventTrigger* close = panel->GetTrigger(panel->controlName());
   ASSERT_NE(close, nullptr);
   // Press and release over the close control, through the event system.
   engine::Vec3 corners[4];

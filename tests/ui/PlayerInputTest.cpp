@@ -60,17 +60,6 @@ class PlayerInputTest : public GameSceneTest {
     StepFrames(1);
   }
 
-  // The screen point (pixels) at the centre of a UI object.
-  static Vec2 ScreenPointOf(engine::GameObject& go) {
-    auto* graphic = go.GetComponent<engine::Graphic>();
-    engine::Canvas* canvas = graphic ? graphic->rootCanvas() : nullptr;
-    if (!canvas) {
-      ADD_FAILURE() << go.name() << " has no canvas";
-      return {};
-    }
-    canvas->Layout();
-    return canvas->WorldToScreen(go.transform().position(), engine::Canvas::CurrentScreen());
-  }
   engine::GameObject& Named(engine::GameObject& parent, const char* name) {
     engine::GameObject* go = parent.Find(name);
     EXPECT_NE(go, nullptr) << name;
@@ -83,8 +72,9 @@ class PlayerInputTest : public GameSceneTest {
         Named(Named(Board(), GameCanvasController::HUD_FRUITS_NAME), HudFruitsController::FRUIT_BUTTON_NAME));
   }
   Vec2 CloseOf(const char* panel) {
-    engine::GameObject& go = UIManager::Instance()->GetUIPanel(panel)->gameObject();
-    return ScreenPointOf(Named(go, FramedPanelController::CLOSE_NAME));
+    auto* framed = dynamic_cast<FramedPanelController*>(UIManager::Instance()->GetUIPanel(panel));
+    EXPECT_NE(framed, nullptr) << panel;
+    return framed ? ScreenPointOf(Named(framed->gameObject(), framed->controlName().c_str())) : Vec2{};
   }
   // An open spot of the board, clear of the HUD and the panels' close controls.
   static constexpr Vec2 kBoardSpot{540, 700};
