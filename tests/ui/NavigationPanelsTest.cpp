@@ -5,6 +5,7 @@
 
 #include "PanelTestSupport.h"
 #include "board/GameCanvasController.h"
+#include "common/UIPanelName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/HudFruitsController.h"
@@ -16,7 +17,6 @@
 #include "ui/PanelTexts.h"
 #include "ui/SettingsPanelController.h"
 #include "ui/ShopPanelController.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 using N = UIPanelName;

@@ -5,12 +5,12 @@
 
 #include "PanelTestSupport.h"
 #include "common/GameTool.h"
+#include "common/UIPanelName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 #include "ui/FramedPanelController.h"
 #include "ui/RatePanelController.h"
-#include "ui/UIPanelName.h"
 
 namespace {
 using N = UIPanelName;
