@@ -31,6 +31,7 @@ void GameCanvasController::Start() {
   InitData();
   InitRewards();
   InitObstacles();
+  StartCoroutine(InitSlots());
   InvokeRepeating([this] { OnUpdateBallRecover(); }, 0, 1);
   if (auto* menu = Child(MENU_BUTTON_NAME))
     if (auto* button = menu->GetComponent<engine::Button>())

@@ -148,6 +148,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void InitData();
   void InitRewards();
   void InitObstacles();
+  // 0.01 seconds after the board starts: places the slot machine's reels.
+  engine::Routine InitSlots();
 
   // Balls.
   void StartGame(engine::Vec3 pos);
@@ -156,6 +158,9 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   // The moving pot's speed; nothing when the board has no moving pot. Defined with
   // MovePotController (pots layer).
   void SetMovePotSpeed(float speed);
+  // Starts the slot machine when it is idle (true); otherwise queues a paid re-spin (withAD) or
+  // drops the request, and returns false. False without a slot machine.
+  bool StartSlots(bool withAD);
   engine::Vec3 GetHudBallPos() const;
   engine::Vec3 GetHudCoinPos() const;
   engine::Vec3 GetHudTokenPos() const;

@@ -24,6 +24,7 @@
 #include "player/HudTokenController.h"
 #include "scene/AnimationBuilders.h"
 #include "scene/BoardTemplates.h"
+#include "scene/SlotsScene.h"
 #include "scene/UiBuilders.h"
 
 namespace scene {
@@ -139,6 +140,7 @@ void BuildBoard(engine::Scene& s, GameObject& board) {
   MakeImage(board, Canvas::MENU_BUTTON_NAME, "common/btn_menu", {-480, L::HUD_Y - 130})
       .gameObject()
       .AddComponent<engine::Button>();
+  BuildSlots(board);
   Marker(board, Canvas::ANIMATION_PARENT_NAME, {0, 0});
   CoinGainAnimation(board);
   board.AddComponent<GameCanvasController>();

@@ -31,6 +31,14 @@ struct Vec3 {
 };
 
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+// `current` moved towards `target` along the straight line by at most maxDistance; exactly
+// `target` once it is that close.
+inline Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
+  const float distance = (target - current).Length();
+  if (distance == 0 || (maxDistance >= 0 && distance <= maxDistance)) return target;
+  return current + (target - current) * (maxDistance / distance);
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 struct Color {

@@ -15,6 +15,11 @@ struct Vertex {
   Vec2 uv;  // 0..1 over the sprite
 };
 
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 // One character to draw: the glyph fills the quad given by its four corners (top left, top right,
 // bottom right, bottom left).
 struct GlyphQuad {
@@ -36,6 +41,8 @@ class Renderer {
                              const int* indices, int indexCount) = 0;
   // Glyphs of the default font rendered `pixelSize` pixels high.
   virtual void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) = 0;
+  // Limits what is drawn from now on to a pixel rectangle (x, y: its top left); null lifts the limit.
+  virtual void SetClipRect(const PixelRect* clip) { (void)clip; }
   // Writes the frame drawn so far as PNG; false (with a log line) when it cannot.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
   virtual void Present() = 0;

@@ -110,6 +110,16 @@ void SdlRenderer::TrimCaches() {
   }
 }
 
+void SdlRenderer::SetClipRect(const PixelRect* clip) {
+  Flush();
+  if (!clip) {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    return;
+  }
+  const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(mRenderer, &r);
+}
+
 SDL_Vertex* SdlRenderer::Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
   if (texture != mBatchTexture) {
     Flush();

@@ -32,6 +32,7 @@ class SdlRenderer : public Renderer {
   void DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
   void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) override;
+  void SetClipRect(const PixelRect* clip) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
 

@@ -1,11 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -24,6 +27,46 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
   for (const auto& c : object.components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back(g);
   for (const GameObject* child : object.children()) CollectGraphics(*child, out);
+}
+
+using Clip = std::optional<PixelRect>;
+
+// The mask's rectangle in back-end pixels, cut down to `outer`.
+PixelRect MaskRect(const RectTransform& rt, const Canvas& canvas, const DrawContext& context,
+                   const Clip& outer) {
+  Vec3 corners[4];
+  rt.GetWorldCorners(corners);
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec3& c : corners) {
+    const Vec2 p = context.ToPixel(canvas.WorldToScreen(c, context.screen));
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  int right = static_cast<int>(std::ceil(x1)), bottom = static_cast<int>(std::ceil(y1));
+  if (outer) {
+    left = std::max(left, outer->x), top = std::max(top, outer->y);
+    right = std::min(right, outer->x + outer->width), bottom = std::min(bottom, outer->y + outer->height);
+  }
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Draws the graphics below `object` in hierarchy order, each clipped by the masks above it.
+void DrawBelow(const GameObject& object, DrawContext& context, const Canvas& canvas, Clip clip,
+               Clip& applied) {
+  if (!object.activeInHierarchy() || object.destroyed()) return;
+  if (object.GetComponent<RectMask2D>())
+    if (const auto* rt = object.GetComponent<RectTransform>()) clip = MaskRect(*rt, canvas, context, clip);
+  const bool hidden = clip && (clip->width == 0 || clip->height == 0);
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->IsAlive() || !g->enabled() || hidden) continue;
+    if (clip != applied) {
+      context.renderer.SetClipRect(clip ? &*clip : nullptr);
+      applied = clip;
+    }
+    g->DrawGraphic(context, canvas);
+  }
+  for (const GameObject* child : object.children()) DrawBelow(*child, context, canvas, clip, applied);
 }
 
 }  // namespace
@@ -83,7 +126,9 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 void Canvas::Draw(DrawContext& context) {
   Layout();
-  for (Graphic* g : GraphicsInDrawOrder()) g->DrawGraphic(context, *this);
+  Clip applied;
+  DrawBelow(gameObject(), context, *this, std::nullopt, applied);
+  if (applied) context.renderer.SetClipRect(nullptr);
 }
 
 }  // namespace engine
