@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/PrintSave.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/OpenURL.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
@@ -65,7 +67,28 @@ int RunApp(const AppOptions& o) {
   DeployConfig::SetCurrent(std::move(deploy.config));
   if (o.headless) engine::SetUrlOpener("");  // no browser for tests and benchmarks
   if (o.seed) engine::Random::Seed(*o.seed);
-  engine::SettingsStore store(engine::Paths::PersistentDataPath() / "settings.db");
+  const std::filesystem::path& dataDir = engine::Paths::PersistentDataPath();
+  // Held until the program ends: a second copy on the same directory would overwrite this one's
+  // progress.
+  engine::DataDirLock lock(dataDir);
+  if (lock.state() == engine::DataDirLock::State::HeldElsewhere) {
+    std::cerr << "brickfall: the game is already running with the data directory " << dataDir.string()
+              << "\n";
+    return 2;
+  }
+  if (lock.state() != engine::DataDirLock::State::Locked) {
+    std::cerr << "brickfall: cannot use the data directory " << dataDir.string() << ": " << lock.error()
+              << "\n";
+    return 2;
+  }
+  std::optional<engine::SettingsStore> opened;
+  try {
+    opened.emplace(dataDir / "settings.db");
+  } catch (const engine::SettingsStore::OpenError& e) {
+    std::cerr << "brickfall: " << e.what() << "\n";
+    return 2;
+  }
+  engine::SettingsStore& store = *opened;
   engine::SettingsStore::SetCurrent(&store);
 
   engine::Time::Reset();

@@ -2,8 +2,10 @@
 
 #include <sys/random.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -104,6 +106,13 @@ std::string GameTool::SimplifyNumber(double num) {
   if (num >= 1000000) return FormatNumber(num / 1000000) + NUM_SUFFIXES[1];
   if (num >= 1000) return FormatNumber(num / 1000) + NUM_SUFFIXES[0];
   return FormatNumber(num);
+}
+
+std::string GameTool::SimplifyNumber(float num) {
+  // The float's shortest decimal text, read back as the double it names.
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, num);
+  return SimplifyNumber(std::strtod(std::string(buf, r.ptr).c_str(), nullptr));
 }
 
 std::string GameTool::Numdispose(const std::string& num) {

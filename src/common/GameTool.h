@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -61,6 +62,8 @@ class GameTool {
   // The toast: shows `tip` on the registered tip canvas for `delay` seconds; nothing when the
   // canvas is not registered or has no TipController. Defined with TipController (ui layer).
   static void ShowTip(const std::string& tip, float delay);
+  // Closes the toast at once if it still shows `tip`.
+  static void HideTip(const std::string& tip);
   // The board controller on the board canvas, and the scene's touch controller; null when the
   // scene has none. Defined with those controllers (board layer).
   static GameCanvasController* GetGameCanvasController();
@@ -75,6 +78,12 @@ class GameTool {
 
   // Short money text: 1234567 gives "1.234567M".
   static std::string SimplifyNumber(double num);
+  // A float reads as the decimal it was set to: 1.8f gives "1.8", not "1.79999995231628".
+  static std::string SimplifyNumber(float num);
+  template <std::integral T>
+  static std::string SimplifyNumber(T num) {
+    return SimplifyNumber(static_cast<double>(num));
+  }
   // Shortens a text of up to 29 decimal digits: "12345" gives "12,345", "1234567" gives "1,235K".
   // Any other text comes back unchanged.
   static std::string Numdispose(const std::string& num);
@@ -85,10 +94,9 @@ class GameTool {
     return obj;
   }
 
-  // Weighted choice of `count` distinct entries, highest (weight + random) first. The list comes
-  // back as it is when count < 1 or count >= its size; entries of weight 0 or less are never
-  // chosen otherwise, so fewer than `count` may come back. T is a RandomObject row or a pointer to
-  // one.
+  // Weighted choice of `count` distinct entries, highest (weight + random) first, ties at random. The list
+  // comes back as it is when count < 1 or count >= its size; entries of weight 0 or less are never chosen
+  // otherwise, so fewer than `count` may come back. T is a RandomObject row or a pointer to one.
   template <class T>
   static std::vector<T> GetRandomList(const std::vector<T>& list, int count);
 
@@ -120,7 +128,10 @@ std::vector<T> GameTool::GetRandomList(const std::vector<T>& list, int count) {
     const int r = total > 0 ? std::uniform_int_distribution<int>(0, total - 1)(generator) : 0;
     ranked.emplace_back(i, int64_t{WeightOf(*eligible[i])} + r + 1);
   }
-  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  // Equal scores fall in a random order, not in table order.
+  std::shuffle(ranked.begin(), ranked.end(), generator);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<T> chosen;
   for (size_t k = 0; k < ranked.size() && k < static_cast<size_t>(count); ++k)
     chosen.push_back(*eligible[ranked[k].first]);

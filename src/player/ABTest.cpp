@@ -33,7 +33,12 @@ ABTestData ABTestData::Parse(const std::string& text) {
 void ABTestData::Init() {
   PlayerManager* pm = PlayerManager::Instance();
   if (!pm) return;
-  const std::string stored = DataManager::GetString(kDataKey, "");
+  std::string stored;
+  try {
+    stored = DataManager::GetString(kDataKey, "");
+  } catch (const StoredValueError& e) {
+    engine::Log::Warn(engine::Cat("stored A/B assignment is not readable, drawing again: ", e.what()));
+  }
   pm->ABTest = stored.empty() ? ABTestData{} : Parse(stored);
   if (pm->ABTest.spinAB.empty())
     pm->ABTest.spinAB =

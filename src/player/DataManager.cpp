@@ -72,6 +72,24 @@ std::optional<int32_t> IntValue(const nlohmann::ordered_json& v) {
   return std::nullopt;
 }
 
+const char* KindName(const engine::SettingsStore::Stored& v) {
+  static constexpr const char* kNames[] = {"an integer", "a float", "a text", "damaged"};
+  return kNames[v.index()];
+}
+
+// The value under `key` when it is a T; nothing when the key is absent. A damaged row, or a value
+// of another kind, is a StoredValueError.
+template <class T>
+std::optional<T> Read(const std::string& key) {
+  const engine::SettingsStore* s = Store();
+  const engine::SettingsStore::Stored* v = s ? s->Find(key) : nullptr;
+  if (!v) return std::nullopt;
+  if (const auto* t = std::get_if<T>(v)) return *t;
+  if (const auto* d = std::get_if<engine::SettingsStore::Damaged>(v))
+    throw StoredValueError(key, d->what, "is damaged");
+  throw StoredValueError(key, KindName(*v), "is stored as another kind");
+}
+
 }  // namespace
 
 StoredValueError::StoredValueError(const std::string& key, const std::string& text, const std::string& reason)
@@ -82,8 +100,7 @@ void DataManager::SetInt(const std::string& key, int32_t value) {
 }
 
 int32_t DataManager::GetInt(const std::string& key, int32_t defaultValue) {
-  auto* s = Store();
-  return s ? s->GetInt(key, defaultValue) : defaultValue;
+  return Read<int32_t>(key).value_or(defaultValue);
 }
 
 void DataManager::SetFloat(const std::string& key, float value) {
@@ -91,8 +108,7 @@ void DataManager::SetFloat(const std::string& key, float value) {
 }
 
 float DataManager::GetFloat(const std::string& key, float defaultValue) {
-  auto* s = Store();
-  return s ? s->GetFloat(key, defaultValue) : defaultValue;
+  return Read<float>(key).value_or(defaultValue);
 }
 
 void DataManager::SetString(const std::string& key, const std::string& value) {
@@ -100,8 +116,7 @@ void DataManager::SetString(const std::string& key, const std::string& value) {
 }
 
 std::string DataManager::GetString(const std::string& key, const std::string& defaultValue) {
-  auto* s = Store();
-  return s ? s->GetString(key, defaultValue) : defaultValue;
+  return Read<std::string>(key).value_or(defaultValue);
 }
 
 void DataManager::SetBool(const std::string& key, bool value) {

@@ -8,7 +8,8 @@
 
 #include "common/IntDictionary.h"
 
-// A stored text that the game never writes itself: not a boolean text, or JSON that is not an
+// A stored value that the game never writes itself: a damaged row (see SettingsStore::Damaged), a
+// value of another kind than asked for, a text that is not a boolean, or JSON that is not an
 // integer dictionary.
 class StoredValueError : public std::runtime_error {
  public:
@@ -28,6 +29,7 @@ class DataManager {
   static constexpr const char* TRUE_TEXT = "True";
   static constexpr const char* FALSE_TEXT = "False";
 
+  // The getters give the default for a missing key and throw StoredValueError for a damaged one.
   static void SetInt(const std::string& key, int32_t value);
   static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
   static void SetFloat(const std::string& key, float value);

@@ -1,7 +1,9 @@
 #include "player/PlayerData.h"
 
 #include <charconv>
+#include <type_traits>
 
+#include "common/JsonCheck.h"
 #include "engine/core/Log.h"
 #include "player/DataManager.h"
 #include "player/PlayerDataFields.h"
@@ -40,7 +42,12 @@ struct Load {
     v = ParseInt64(f.key, DataManager::GetString(f.key, std::to_string(v)));
   }
   void operator()(PlayerDataField f, int32_t& v) const { v = DataManager::GetInt(f.key, v); }
-  void operator()(PlayerDataField f, IntDictionary& v) const { v = DataManager::GetIntDictionary(f.key); }
+  void operator()(PlayerDataField f, IntDictionary& v) const {
+    // Unlike GetIntDictionary, a text that is not JSON at all is damage too.
+    const std::string text = DataManager::GetString(f.key);
+    if (!text.empty() && !JsonCheck::IsJson(text)) throw StoredValueError(f.key, text, "is not JSON");
+    v = DataManager::ParseIntDictionary(f.key, text);
+  }
   void operator()(PlayerDataField f, std::string& v) const { v = DataManager::GetString(f.key, v); }
 };
 }  // namespace
@@ -55,8 +62,10 @@ PlayerData PlayerData::LoadFromPrefab() {
         try {
           Load{}(f, field);
         } catch (const StoredValueError& e) {
-          engine::Log::Error(engine::Cat("player record: damaged value under '", f.key, "' (", e.text(),
-                                         "), using the default"));
+          engine::Log::Error(engine::Cat("player record: ", e.what(), "; using the default"));
+          // The one flag: a damaged migration flag counts as migrated, so the legacy file is never
+          // replayed over newer progress.
+          if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) field = true;
         }
       },
       d);

@@ -64,6 +64,7 @@ class PlayerData {
   // Writes all 23 fields to their keys, in field order.
   void SynchronousData() const;
   // A record read from the store; a missing key gives the field's default. A damaged value gives
-  // the default too, with one log line naming the key, and leaves the other fields as stored.
+  // the default too (a damaged migration flag: migrated), with one log line naming the key, and
+  // leaves the other fields as stored.
   static PlayerData LoadFromPrefab();
 };

@@ -34,5 +34,6 @@ std::string PlayerDataToJson(const PlayerData& d, const std::string& spinArm) {
   nlohmann::ordered_json j;
   ForEachField(ToJson{j}, d);
   j["spinAB"] = spinArm;
-  return j.dump();
+  // Texts set in memory are not checked: one that is not UTF-8 prints with replacement marks.
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

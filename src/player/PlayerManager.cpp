@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/GameTool.h"
+#include "common/Money.h"
 #include "common/PanelOpener.h"
 #include "common/RandomObject.h"
 #include "common/TheardCommunication.h"
@@ -87,6 +88,8 @@ void PlayerManager::OnDestroy() {
 
 PlayerData PlayerManager::LoadPlayerData() {
   PlayerData data = PlayerData::LoadFromPrefab();
+  // Balances saved before they were kept in whole cents (25.99999 after 520 hits of 0.05).
+  data.mCoin = Money::RoundToCents(data.mCoin);
   if (data.isDataMigration || !engine::Paths::FileExists(PLAYER_DATA_SAVE_PATH)) return data;
   std::string error;
   auto legacy = ReadLegacyPlayerDataFile(PLAYER_DATA_SAVE_PATH, error);
@@ -96,6 +99,7 @@ PlayerData PlayerManager::LoadPlayerData() {
   }
   PlayerData migrated = FromLegacy(*legacy);
   migrated.isDataMigration = true;
+  migrated.mCoin = Money::RoundToCents(migrated.mCoin);
   migrated.SynchronousData();
   engine::Log::Info("legacy player record migrated");
   return migrated;
@@ -119,13 +123,13 @@ void PlayerManager::ClearMoney() {
 }
 
 void PlayerManager::SetPlayerCoin(float coin) {
-  mPlayerData.mCoin = coin;
+  mPlayerData.mCoin = Money::RoundToCents(coin);
   SavePlayerData();
   BalanceChanged(Balance::Coin);
 }
 
 void PlayerManager::AddCoin(float coin) {
-  mPlayerData.mCoin += coin;
+  mPlayerData.mCoin = Money::RoundToCents(static_cast<double>(mPlayerData.mCoin) + coin);
   SavePlayerData();
   BalanceChanged(Balance::Coin);
   if (mPlayerData.mCoin >= 26 && CanRate()) PanelOpener::Show(UIPanelName::UI_PANEL_RATE);
@@ -149,18 +153,26 @@ void PlayerManager::SetPlayerBall(int ball) {
   BalanceChanged(Balance::Ball);
 }
 
-void PlayerManager::ChangeBall(int ball) {
-  const int old = mPlayerData.mBall;
-  const int64_t magnitude = std::llabs(static_cast<long long>(ball));
-  if (ball <= 0) AddUsedBallCount(magnitude);
-  mPlayerData.mBall = old + ball;
+void PlayerManager::ChangeBall(int ball) { ChangeBallSupply(ball, false); }
+
+// The refill stamp is when the supply will be full: the arrival of the ball being refilled plus
+// an interval for each further missing ball. A gain or a loss below the cap moves it by whole
+// intervals, so the countdown of that ball runs on and a restart rebuilds the same count; the
+// refilled ball itself starts the next interval from now. The save comes after the stamp moves.
+void PlayerManager::ChangeBallSupply(int ball, bool refilled) {
+  PlayerData& d = mPlayerData;
+  const int old = d.mBall;
+  if (ball <= 0) d.mUsedBallCount += -static_cast<int64_t>(ball);
+  d.mBall = old + ball;
+  const int64_t missing = BALL_MAX - d.mBall;
+  if (missing > 0) {
+    if (refilled || old >= BALL_MAX)
+      d.recoverBallTimestamp = GameTool::GetTimestamp() + missing * RECOVER_BALL_INTERVAL;
+    else
+      d.recoverBallTimestamp -= static_cast<int64_t>(ball) * RECOVER_BALL_INTERVAL;
+  }
   SavePlayerData();
   BalanceChanged(Balance::Ball);
-  if (mPlayerData.mBall >= BALL_MAX) return;
-  if (old < BALL_MAX)
-    mPlayerData.recoverBallTimestamp += magnitude * RECOVER_BALL_INTERVAL;
-  else
-    mPlayerData.recoverBallTimestamp = GameTool::GetTimestamp() + magnitude * RECOVER_BALL_INTERVAL;
 }
 
 void PlayerManager::AddVideoBalls(int balls) {
@@ -174,17 +186,20 @@ void PlayerManager::AddUsedBallCount(int64_t count) {
 }
 
 void PlayerManager::StartRecoverBallTimer() {
-  const int64_t now = GameTool::GetTimestamp();
+  const PlayerData& d = mPlayerData;
   int64_t t = mTimerCount;
   if (t <= 0) {
-    if (mPlayerData.mBall < BALL_MAX && now < mPlayerData.recoverBallTimestamp) {
-      t = std::min<int64_t>(RECOVER_BALL_INTERVAL, mPlayerData.recoverBallTimestamp - now);
+    if (d.mBall < BALL_MAX) {
+      // The rest of the interval of the ball being refilled; a stamp already reached is due now.
+      const int64_t ahead = d.recoverBallTimestamp - GameTool::GetTimestamp();
+      t = ahead > 0 ? (ahead - 1) % RECOVER_BALL_INTERVAL + 1 : 1;
       mTimerCount = static_cast<int>(t);
     }
     if (t < 0) return;
   }
   mTimerCount = static_cast<int>(t - 1);
-  if (t == 1) ChangeBall(1);
+  // A supply that a reward filled meanwhile gets no refill beyond the cap.
+  if (t == 1 && d.mBall < BALL_MAX) ChangeBallSupply(1, true);
 }
 
 void PlayerManager::AddPlayerLoginDay() {
@@ -236,6 +251,8 @@ void PlayerManager::SetPlayerADSkillTimes(int times) {
   mPlayerData.mAdSkillTimes = times;
   SavePlayerData();
 }
+
+int64_t PlayerManager::GetPlayerCoinCents() const { return Money::ToCents(mPlayerData.mCoin); }
 
 int PlayerManager::GetPlayerCanPutCoinBrick() const {
   const int day = mPlayerData.loginDay;
@@ -333,13 +350,20 @@ void PlayerManager::DailyReset(int64_t now) {
 
 void PlayerManager::CatchUpBalls(int64_t now) {
   PlayerData& d = mPlayerData;
-  const int64_t ts = d.recoverBallTimestamp;
   if (d.mBall >= BALL_MAX) return;
+  const int64_t ts = d.recoverBallTimestamp;
+  const int64_t missing = BALL_MAX - d.mBall;
   if (ts <= now) {
-    d.mBall = RESTART_BALL_FILL;
+    d.mBall = std::max(d.mBall, RESTART_BALL_FILL);
   } else {
-    const int missing = static_cast<int>(std::ceil(static_cast<double>(ts - now) / RECOVER_BALL_INTERVAL));
-    d.mBall = std::clamp(BALL_MAX - missing, 0, BALL_MAX);
+    const int64_t stillMissing = (ts - now + RECOVER_BALL_INTERVAL - 1) / RECOVER_BALL_INTERVAL;
+    if (stillMissing > missing) {
+      // Further ahead than the missing balls explain: the clock went back. Nothing is earned;
+      // the refill starts again from now.
+      d.recoverBallTimestamp = now + missing * RECOVER_BALL_INTERVAL;
+    } else {
+      d.mBall = BALL_MAX - static_cast<int>(stillMissing);
+    }
   }
   SavePlayerData();
   BalanceChanged(Balance::Ball);

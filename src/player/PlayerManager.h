@@ -51,8 +51,9 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
   void DeletePlayerData();
   void ClearMoney();
 
-  // Balances.
+  // Balances. The cash balance is kept in whole cents (common/Money.h): every change is rounded.
   float GetPlayerCoin() const { return mPlayerData.mCoin; }
+  int64_t GetPlayerCoinCents() const;
   void SetPlayerCoin(float coin);
   void AddCoin(float coin);
   float GetPlayerToken() const { return mPlayerData.mToken; }
@@ -130,4 +131,6 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
   static inline std::vector<BalanceListener> sBalanceListeners;
   static void BalanceChanged(Balance balance);
   static void AllBalancesChanged();
+  // `refilled`: the ball whose countdown just ended.
+  void ChangeBallSupply(int ball, bool refilled);
 };

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
+#include "ui/SaveStatusTip.h"
 #include "pots/SkillManager.h"
 #include "scene/AdScene.h"
 #include "scene/BoardScene.h"
@@ -33,6 +34,7 @@ void BuildGameScene(engine::Scene& s) {
   BuildPanels(*canvases.ui);
   BuildAdService(s, *canvases.ad);
   s.CreateGameObject("StartController").AddComponent<StartController>();
+  s.CreateGameObject(SaveStatusTip::OBJECT_NAME).AddComponent<SaveStatusTip>();
 }
 
 }  // namespace scene

@@ -6,20 +6,41 @@
 #include "engine/ui/Text.h"
 #include "ui/CanvasManager.h"
 
+namespace {
+engine::Text* Label(engine::GameObject& canvas) {
+  engine::GameObject* label = canvas.FindDeep(TipController::LABEL_NAME);
+  return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+}  // namespace
+
 void TipController::ShowTip(const std::string& tip, float delay) {
-  if (engine::GameObject* label = gameObject().FindDeep(LABEL_NAME))
-    if (auto* text = label->GetComponent<engine::Text>()) text->text = tip;
+  if (engine::Text* text = Label(gameObject())) text->text = tip;
   engine::Ref<engine::GameObject> canvas(gameObject());
   engine::DelayedCall(delay, [canvas] {
     if (canvas) canvas->SetActive(false);
   }).SetTarget(gameObject());
 }
 
-void GameTool::ShowTip(const std::string& tip, float delay) {
+void TipController::HideTip(const std::string& tip) {
+  engine::Text* text = Label(gameObject());
+  if (gameObject().activeSelf() && text && text->text == tip) gameObject().SetActive(false);
+}
+
+namespace {
+TipController* Toast() {
   CanvasManager* registry = CanvasManager::Instance();
   engine::GameObject* canvas = registry ? registry->GetCanvas(CanvasManager::TIP_CANVAS) : nullptr;
-  TipController* toast = canvas ? canvas->GetComponent<TipController>() : nullptr;
+  return canvas ? canvas->GetComponent<TipController>() : nullptr;
+}
+}  // namespace
+
+void GameTool::ShowTip(const std::string& tip, float delay) {
+  TipController* toast = Toast();
   if (!toast) return;
-  canvas->SetActive(true);
+  toast->gameObject().SetActive(true);
   toast->ShowTip(tip, delay);
+}
+
+void GameTool::HideTip(const std::string& tip) {
+  if (TipController* toast = Toast()) toast->HideTip(tip);
 }

@@ -10,4 +10,6 @@ class TipController : public engine::Component {
 
   // Earlier timers are not cancelled: the first one to fall due closes the canvas.
   void ShowTip(const std::string& tip, float delay);
+  // Closes the canvas at once if it still shows `tip`.
+  void HideTip(const std::string& tip);
 };

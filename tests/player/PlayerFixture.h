@@ -18,9 +18,9 @@ class PlayerTest : public testsupport::HeadlessTest {
     return *mManager;
   }
   // Quits (saving what the store holds) and starts again, as a player would.
-  PlayerManager& RestartGame() {
+  PlayerManager& RestartGame(const std::function<void()>& whileClosed = nullptr) {
     RestartScene();
-    ReopenSettings();
+    ReopenSettings(whileClosed);
     return StartGame();
   }
   PlayerManager& pm() { return *mManager; }

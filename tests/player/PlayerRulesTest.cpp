@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PlayerFixture.h"
 #include "common/RandomObject.h"
 #include "common/UIPanelName.h"
@@ -66,7 +68,14 @@ TEST_F(PlayerTest, CatchUpRebuildsTheBallCountFromTheStamp) {
     int ball;
     int64_t stampFromNow;
     int expected;
-  } cases[] = {{10, 1000, 26}, {12, -5, 60}, {30, -5, 30}, {0, 0, 60}, {5, 300 * 40, 0}, {29, 1, 29}};
+  } cases[] = {{10, 1000, 26},
+               {12, -5, 60},
+               {30, -5, 30},
+               {0, 0, 60},
+               {29, 1, 29},
+               // A stamp further ahead than the missing balls explain (a clock set back, or a
+               // record whose rewards pushed it later) lowers nothing.
+               {5, 300 * 40, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ball);
     PlayerData d = StoredRecord(kStartLocalTime + 100);
@@ -74,6 +83,81 @@ TEST_F(PlayerTest, CatchUpRebuildsTheBallCountFromTheStamp) {
     d.recoverBallTimestamp = kStartLocalTime + c.stampFromNow;
     d.SynchronousData();
     EXPECT_EQ(RestartGame().GetPlayerBall(), c.expected);
+  }
+}
+
+// The supply over restarts, gains, losses, the cap and clock jumps: a restart never takes balls,
+// a clock set back adds none, and the ball being refilled keeps its countdown.
+TEST_F(PlayerTest, BallSupplyIsKeptAcrossRestartsAndClockChanges) {
+  enum Do { Change, Wait, Clock, Restart };
+  struct Op {
+    Do what;
+    int64_t value = 0;
+  };
+  // `ahead`: the refill stamp minus now; kFull: the supply is full and the countdown idles.
+  static constexpr int64_t kFull = -1;
+  struct Case {
+    const char* name;
+    int start;
+    std::vector<Op> ops;
+    int ball;
+    int64_t ahead;
+  } cases[] = {
+      {"a reward survives a restart", 10, {{Change, 5}, {Restart}}, 15, 4500},
+      {"a refilled ball survives a restart", 28, {{Wait, 300}, {Restart}}, 29, 299},
+      {"a drop at the cap is saved with its stamp", 30, {{Change, -1}, {Restart}}, 29, 300},
+      {"a clock set back adds nothing and takes nothing", 25, {{Clock, -3 * 3600}, {Restart}}, 25, 1500},
+      {"the refill goes on after a clock set back",
+       25,
+       {{Clock, -3 * 3600}, {Restart}, {Wait, 300}},
+       26,
+       1199},
+      {"time away earns its balls", 10, {{Clock, 1000}, {Restart}}, 13, 5000},
+      {"a restart keeps the countdown", 28, {{Wait, 100}, {Restart}}, 28, 500},
+      {"a loss keeps the countdown", 28, {{Wait, 100}, {Change, -1}}, 27, 800},
+      {"a gain keeps the countdown", 20, {{Wait, 100}, {Change, 5}, {Restart}}, 25, 1400},
+      {"a gain past the cap ends the refill", 28, {{Wait, 100}, {Change, 5}, {Wait, 400}}, 33, kFull},
+      {"a full refill while away gives the restart fill", 29, {{Clock, 301}, {Restart}}, 60, kFull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Clock::SetFake(kStartLocalTime);
+    PlayerManager* m = &RestartGame();
+    m->SetPlayerBall(30);
+    m->ChangeBall(c.start - 30);
+    for (const Op& op : c.ops) {
+      switch (op.what) {
+        case Change:
+          m->ChangeBall(static_cast<int>(op.value));
+          break;
+        case Wait:
+          for (int64_t s = 0; s < op.value; ++s) {
+            AdvanceClock(1);
+            AdvanceSeconds(1);
+          }
+          break;
+        case Clock:
+          AdvanceClock(op.value);
+          break;
+        case Restart:
+          m = &RestartGame();
+          break;
+      }
+    }
+    EXPECT_EQ(m->GetPlayerBall(), c.ball);
+    if (c.ahead == kFull) {
+      AdvanceSeconds(1);
+      EXPECT_EQ(m->GetTimerCount(), -1);
+    } else {
+      // A refill ends on game-time ticks, which run a second or two ahead of the wall clock over
+      // five minutes of frames.
+      const int64_t ahead = m->GetRecoverBallTimestamp() - engine::Clock::LocalNow();
+      EXPECT_NEAR(ahead, c.ahead, 2);
+      if (c.ops.back().what == Restart) {
+        StepFrames(1);  // the first tick: the countdown of the ball being refilled goes on
+        EXPECT_EQ(m->GetTimerCount(), (ahead - 1) % 300);
+      }
+    }
   }
 }
 

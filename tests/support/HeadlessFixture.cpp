@@ -48,8 +48,9 @@ void HeadlessTest::AdvanceSeconds(double seconds) {
 
 void HeadlessTest::AdvanceClock(int64_t seconds) { engine::Clock::AdvanceFake(seconds); }
 
-void HeadlessTest::ReopenSettings() {
+void HeadlessTest::ReopenSettings(const std::function<void()>& whileClosed) {
   mSettings.reset();
+  if (whileClosed) whileClosed();
   mSettings = std::make_unique<engine::SettingsStore>(mDataDir / "settings.db");
   engine::SettingsStore::SetCurrent(mSettings.get());
 }

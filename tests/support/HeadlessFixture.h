@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Scene.h"
@@ -31,8 +32,9 @@ class HeadlessTest : public ::testing::Test {
   void AdvanceSeconds(double seconds);
   // Moves the fake wall clock (does not step frames).
   void AdvanceClock(int64_t seconds);
-  // Flushes and reopens the settings store from disk, as a restart of the game would.
-  void ReopenSettings();
+  // Flushes and reopens the settings store from disk, as a restart of the game would;
+  // `whileClosed` runs between (to change the file behind the store's back).
+  void ReopenSettings(const std::function<void()>& whileClosed = nullptr);
   // A new, empty scene (the old one is destroyed), as a restart of the game would.
   void RestartScene();
 

@@ -2,16 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
-#include <system_error>
-
 #include "engine/core/Log.h"
+#include "engine/platform/SettingsFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 SettingsStore* gCurrent = nullptr;
-enum Kind { kInt = 0, kFloat = 1, kText = 2 };
+using SettingsFile::kFloat;
+using SettingsFile::kInt;
+using SettingsFile::kText;
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -30,17 +30,14 @@ SettingsStore* SettingsStore::Current() { return gCurrent; }
 void SettingsStore::SetCurrent(SettingsStore* store) { gCurrent = store; }
 
 SettingsStore::SettingsStore(fs::path file) : mFile(std::move(file)) {
-  if (!mFile.empty()) {
-    if (!Open() || !LoadAll()) {
-      CloseDb();
-      MoveAside();
-      mValues.clear();
-      if (!Open() || !LoadAll()) {
-        Log::Error(Cat("settings: cannot open ", mFile.string(), "; progress will not be saved this run"));
-        CloseDb();
-        mValues.clear();
-      }
-    }
+  if (mFile.empty()) return;
+  SettingsFile::Opened opened = SettingsFile::Open(mFile);
+  mDb = opened.db;
+  mValues = std::move(opened.values);
+  mMovedAside = std::move(opened.movedAside);
+  if (opened.readOnly) {
+    mStatus = {false, "the record file is read-only"};
+    Log::Error(Cat("settings: ", mFile.string(), " is read-only; progress will not be saved this run"));
   }
   if (mDb) mWriter = std::thread([this] { WriterLoop(); });
 }
@@ -53,89 +50,12 @@ SettingsStore::~SettingsStore() {
   }
   mWake.notify_all();
   if (mWriter.joinable()) mWriter.join();
-  CloseDb();
+  if (mDb) sqlite3_close(mDb);
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-bool SettingsStore::Open() {
-  std::error_code ec;
-  if (mFile.has_parent_path()) fs::create_directories(mFile.parent_path(), ec);
-  if (sqlite3_open_v2(mFile.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(mDb, 2000);
-  return Exec(mDb, "PRAGMA journal_mode=WAL") && Exec(mDb, "PRAGMA synchronous=FULL") &&
-         Exec(mDb,
-              "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-              "value)");
-}
-
-bool SettingsStore::LoadAll() {
-  {
-    Statement check(mDb, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.s) != SQLITE_ROW) return false;
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
-    if (!verdict || std::string(verdict) != "ok") return false;
-  }
-  Statement q(mDb, "SELECT key, kind, value FROM settings");
-  if (!q) return false;
-  int rc;
-  while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
-    if (!key) continue;
-    switch (sqlite3_column_int(q.s, 1)) {
-      case kInt:
-        mValues[key] = static_cast<int32_t>(sqlite3_column_int64(q.s, 2));
-        break;
-      case kFloat:
-        mValues[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
-        break;
-      case kText: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 2));
-        mValues[key] = std::string(text ? text : "", sqlite3_column_bytes(q.s, 2));
-        break;
-      }
-      default:
-        Log::Warn(Cat("settings: key '", key, "' has an unknown kind; ignored"));
-    }
-  }
-  return rc == SQLITE_DONE;
-}
-
-void SettingsStore::CloseDb() {
-  if (mDb) sqlite3_close(mDb);
-  mDb = nullptr;
-}
-
-void SettingsStore::MoveAside() {
-  std::error_code ec;
-  if (!fs::exists(mFile, ec)) return;
-  const std::string stamp = std::to_string(static_cast<long long>(std::time(nullptr)));
-  fs::path target = mFile;
-  target += ".damaged-" + stamp;
-  for (int n = 1; fs::exists(target, ec); ++n) {
-    target = mFile;
-    target += ".damaged-" + stamp + "-" + std::to_string(n);
-  }
-  fs::rename(mFile, target, ec);
-  if (ec) {
-    Log::Error(Cat("settings: ", mFile.string(), " is damaged and could not be moved aside: ", ec.message()));
-    return;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    fs::path side = mFile;
-    side += suffix;
-    fs::path sideTarget = target;
-    sideTarget += suffix;
-    if (fs::exists(side, ec)) fs::rename(side, sideTarget, ec);
-  }
-  mMovedAside = target;
-  Log::Error(
-      Cat("settings: ", mFile.string(), " was damaged; kept as ", target.string(), ", starting fresh"));
-}
-
 void SettingsStore::Put(const std::string& key, Value value) {
-  mValues[key] = value;
+  std::visit([&](const auto& v) { mValues[key] = v; }, value);
   std::lock_guard lock(mMutex);
   mPending.changes[key] = std::move(value);
 }
@@ -144,21 +64,26 @@ void SettingsStore::SetInt(const std::string& key, int32_t value) { Put(key, val
 void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, value); }
 void SettingsStore::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
 
-int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+const SettingsStore::Stored* SettingsStore::Find(const std::string& key) const {
   auto it = mValues.find(key);
-  const auto* v = it == mValues.end() ? nullptr : std::get_if<int32_t>(&it->second);
+  return it == mValues.end() ? nullptr : &it->second;
+}
+
+int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
+  const Stored* s = Find(key);
+  const auto* v = s ? std::get_if<int32_t>(s) : nullptr;
   return v ? *v : defaultValue;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto it = mValues.find(key);
-  const auto* v = it == mValues.end() ? nullptr : std::get_if<float>(&it->second);
+  const Stored* s = Find(key);
+  const auto* v = s ? std::get_if<float>(s) : nullptr;
   return v ? *v : defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  auto it = mValues.find(key);
-  const auto* v = it == mValues.end() ? nullptr : std::get_if<std::string>(&it->second);
+  const Stored* s = Find(key);
+  const auto* v = s ? std::get_if<std::string>(s) : nullptr;
   return v ? *v : defaultValue;
 }
 
@@ -216,7 +141,7 @@ void SettingsStore::WriterLoop() {
     mWriting = false;
     if (!ok) {
       // Kept for the next write, which carries newer changes: those win over it, and a newer
-      // delete-all drops it.
+      // delete-all drops it. With nothing newer it goes again at the next Tick.
       Batch& next = mHandedOff.empty() ? mPending : mHandedOff.front();
       if (!next.deleteAll) {
         for (auto& [k, v] : batch.changes) next.changes.try_emplace(k, std::move(v));
@@ -225,43 +150,90 @@ void SettingsStore::WriterLoop() {
     } else if (!batch.empty()) {
       ++mFlushes;
     }
+    if (!batch.empty()) ReportWrite(ok);
     mWritten.notify_all();
   }
 }
 
+void SettingsStore::ReportWrite(bool ok) {
+  if (ok == mStatus.saving) return;  // said once per change of state
+  if (ok) {
+    mStatus = {};
+    Log::Warn(Cat("settings: saving to ", mFile.string(), " works again"));
+  } else {
+    mStatus = {false, mLastError};
+    Log::Error(Cat("settings: write failed (", mLastError, "); keeping changes in memory and retrying"));
+  }
+}
+
+SettingsStore::SaveStatus SettingsStore::saveStatus() const {
+  std::lock_guard lock(mMutex);
+  return mStatus;
+}
+
+void SettingsStore::LimitFileGrowth(bool limited) {
+  if (!mDb) return;
+  // SQLite never lowers the limit below the pages in use.
+  Exec(mDb, limited ? "PRAGMA max_page_count=1" : "PRAGMA max_page_count=4294967294");
+}
+
+namespace {
+// What a failed write says to the player and the log.
+std::string WriteFailure(sqlite3* db) {
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+      return "the record file is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "the record file is locked by another program";
+    default:
+      return SettingsFile::Cause(db);
+  }
+}
+}  // namespace
+
 bool SettingsStore::Write(const Batch& batch) {
-  if (!Exec(mDb, "BEGIN IMMEDIATE")) {
-    Log::Error(Cat("settings: write failed (will retry): ", sqlite3_errmsg(mDb)));
+  bool ok = Exec(mDb, "BEGIN IMMEDIATE");
+  if (ok) {
+    ok = !batch.deleteAll || Exec(mDb, "DELETE FROM settings");
+    Statement put(mDb, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
+    Statement del(mDb, "DELETE FROM settings WHERE key = ?1");
+    ok = ok && put && del;
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+      const auto& [key, value] = *it;
+      sqlite3_stmt* s = value ? put.s : del.s;
+      sqlite3_reset(s);
+      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (value) {
+        if (auto* i = std::get_if<int32_t>(&*value)) {
+          sqlite3_bind_int(s, 2, kInt);
+          sqlite3_bind_int64(s, 3, *i);
+        } else if (auto* f = std::get_if<float>(&*value)) {
+          sqlite3_bind_int(s, 2, kFloat);
+          sqlite3_bind_double(s, 3, *f);
+        } else {
+          const auto& t = std::get<std::string>(*value);
+          sqlite3_bind_int(s, 2, kText);
+          sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        }
+      }
+      ok = sqlite3_step(s) == SQLITE_DONE;
+    }
+    ok = ok && Exec(mDb, "COMMIT");
+  }
+  if (!ok) {
+    const std::string failure = WriteFailure(mDb);
+    Exec(mDb, "ROLLBACK");
+    std::lock_guard lock(mMutex);
+    mLastError = failure;
     return false;
   }
-  bool ok = !batch.deleteAll || Exec(mDb, "DELETE FROM settings");
-  Statement put(mDb, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
-  Statement del(mDb, "DELETE FROM settings WHERE key = ?1");
-  ok = ok && put && del;
-  for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
-    const auto& [key, value] = *it;
-    sqlite3_stmt* s = value ? put.s : del.s;
-    sqlite3_reset(s);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (value) {
-      if (auto* i = std::get_if<int32_t>(&*value)) {
-        sqlite3_bind_int(s, 2, kInt);
-        sqlite3_bind_int64(s, 3, *i);
-      } else if (auto* f = std::get_if<float>(&*value)) {
-        sqlite3_bind_int(s, 2, kFloat);
-        sqlite3_bind_double(s, 3, *f);
-      } else {
-        const auto& t = std::get<std::string>(*value);
-        sqlite3_bind_int(s, 2, kText);
-        sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      }
-    }
-    ok = sqlite3_step(s) == SQLITE_DONE;
-  }
-  if (ok && Exec(mDb, "COMMIT")) return true;
-  Log::Error(Cat("settings: write failed: ", sqlite3_errmsg(mDb)));
-  Exec(mDb, "ROLLBACK");
-  return false;
+  // Folds the log back into the file at once, so the log stays a few pages long. A checkpoint
+  // that fails (a full disk) leaves the committed log in place for the next one.
+  sqlite3_wal_checkpoint_v2(mDb, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  return true;
 }
 
 }  // namespace engine

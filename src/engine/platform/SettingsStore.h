@@ -2,16 +2,21 @@
 // The persistent key-value settings store: integer, float and text values under text keys.
 //
 // Values live in memory, so every write is visible to the next read at once. Changes are written
-// behind by a worker thread in one SQLite transaction (WAL journal): at most once a second when the
-// frame calls Tick, and at once on Flush (quit, pause, termination). A kill at any moment leaves
-// the file holding some earlier complete flush. A damaged database file is moved aside (kept) and
-// the store starts empty.
+// behind by a worker thread in one SQLite transaction (WAL journal, folded back into the file after
+// every transaction): at most once a second when the frame calls Tick, and at once on Flush (quit,
+// pause, termination). A kill at any moment leaves the file holding some earlier complete flush.
+//
+// Opening: a file SQLite reports as not a database or corrupt is moved aside (kept) and the store
+// starts empty. Any other failure (locked, full disk, no permission) changes nothing and throws
+// OpenError after a short wait. A record file without write permission is read and the store runs
+// from memory. A write that fails (a full disk) keeps its changes in memory and is retried.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -24,6 +29,24 @@ namespace engine {
 class SettingsStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
+  // A stored row that holds no value of its kind (NULL, a text in a number, a number out of range,
+  // a text that is not UTF-8, an unknown kind). Getters treat it as absent; Find shows it.
+  struct Damaged {
+    std::string what;  // a few words for the log
+  };
+  using Stored = std::variant<int32_t, float, std::string, Damaged>;
+
+  // The file could not be opened for a reason other than damage; nothing was changed.
+  class OpenError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Whether changes reach the file; `reason` says why not in a few words ("the disk is full").
+  struct SaveStatus {
+    bool saving = true;
+    std::string reason;
+  };
 
   // Opens or creates the database file. An empty path keeps the store in memory only.
   explicit SettingsStore(std::filesystem::path file);
@@ -38,10 +61,12 @@ class SettingsStore {
   void SetInt(const std::string& key, int32_t value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, std::string value);
-  // The stored value of that kind, or the default when absent or stored as another kind.
+  // The stored value of that kind, or the default when absent, damaged or stored as another kind.
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  // What is stored under the key, damaged rows included; null when absent.
+  const Stored* Find(const std::string& key) const;
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
@@ -50,7 +75,7 @@ class SettingsStore {
   // Called once a frame with real seconds: hands the pending changes to the writer when at least
   // a second has passed since the last hand-off.
   void Tick(double realSeconds);
-  // Writes every pending change now and waits until it is on disk.
+  // Writes every pending change now and waits until it is on disk (or the write failed).
   void Flush();
 
   const std::filesystem::path& file() const { return mFile; }
@@ -58,6 +83,11 @@ class SettingsStore {
   const std::optional<std::filesystem::path>& movedAside() const { return mMovedAside; }
   // Transactions written so far.
   int flushCount() const;
+  SaveStatus saveStatus() const;
+
+  // While limited, the file cannot grow past its current size (SQLite's page limit): writes that
+  // need more space fail as they do on a full disk.
+  void LimitFileGrowth(bool limited);
 
  private:
   struct Batch {
@@ -66,19 +96,17 @@ class SettingsStore {
     bool empty() const { return !deleteAll && changes.empty(); }
   };
 
-  bool Open();
-  bool LoadAll();
-  void MoveAside();
-  void CloseDb();
+  void OpenFile();
   void Put(const std::string& key, Value value);
   void WriterLoop();
   void HandOff();  // with mMutex held
   bool Write(const Batch& batch);
+  void ReportWrite(bool ok);  // with mMutex held
 
   std::filesystem::path mFile;
   std::optional<std::filesystem::path> mMovedAside;
   sqlite3* mDb = nullptr;
-  std::unordered_map<std::string, Value> mValues;  // main thread only
+  std::unordered_map<std::string, Stored> mValues;  // main thread only
 
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
@@ -89,6 +117,8 @@ class SettingsStore {
   bool mStop = false;
   int mFlushes = 0;
   double mLastHandoff = -1e300;
+  SaveStatus mStatus;
+  std::string mLastError;  // of the last failed write, set by the writer
   std::thread mWriter;
 };
 
