@@ -195,9 +195,11 @@ std::string WriteFailure(sqlite3* db) {
 }  // namespace
 
 bool SettingsStore::Write(const Batch& batch) {
-  bool ok = Exec(mDb, "BEGIN IMMEDIATE");
-  if (ok) {
-    ok = !batch.deleteAll || Exec(mDb, "DELETE FROM settings");
+  std::string failure;  // taken at the failing step, before finalizing resets the error
+  if (!Exec(mDb, "BEGIN IMMEDIATE")) {
+    failure = WriteFailure(mDb);
+  } else {
+    bool ok = !batch.deleteAll || Exec(mDb, "DELETE FROM settings");
     Statement put(mDb, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)");
     Statement del(mDb, "DELETE FROM settings WHERE key = ?1");
     ok = ok && put && del;
@@ -222,10 +224,12 @@ bool SettingsStore::Write(const Batch& batch) {
       ok = sqlite3_step(s) == SQLITE_DONE;
     }
     ok = ok && Exec(mDb, "COMMIT");
+    if (!ok) {
+      failure = WriteFailure(mDb);
+      Exec(mDb, "ROLLBACK");
+    }
   }
-  if (!ok) {
-    const std::string failure = WriteFailure(mDb);
-    Exec(mDb, "ROLLBACK");
+  if (!failure.empty()) {
     std::lock_guard lock(mMutex);
     mLastError = failure;
     return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,10 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/ChildProcess.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -158,4 +162,252 @@ TEST_F(SettingsStoreTest, AFailedWriteNeverOverwritesNewerChanges) {
   SettingsStore reread(file);
   EXPECT_EQ(reread.GetInt("k"), 2);
 }
+}  // namespace
+
+namespace {
+using testsupport::HoldingChild;
+using testsupport::kChildSkipped;
+using testsupport::RunInChild;
+using testsupport::TempDir;
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool AnythingMovedAside(const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().string().find(".damaged") != std::string::npos) return true;
+  return false;
+}
+
+void WriteRecord(const fs::path& file, int value) {
+  SettingsStore s(file);
+  s.SetInt("k", value);
+}
+
+TEST(SettingsStoreFaults, AFileLockedByAnotherProcessIsNotDamage) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.db";
+  WriteRecord(file, 7);
+  const std::string before = Contents(file);
+  {
+    // Another program keeps the file locked, as a crashed tool or a backup might.
+    HoldingChild holder([&] {
+      sqlite3* db = nullptr;
+      return sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+             sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                          nullptr) == SQLITE_OK;
+    });
+    ASSERT_TRUE(holder.ready());
+    try {
+      SettingsStore s(file);
+      ADD_FAILURE() << "a locked file opened";
+    } catch (const SettingsStore::OpenError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+      EXPECT_NE(message.find("locked"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(AnythingMovedAside(dir.path()));
+    EXPECT_EQ(Contents(file), before);
+    holder.Kill();  // the lock goes with the process
+  }
+  SettingsStore s(file);
+  EXPECT_EQ(s.GetInt("k"), 7);
+}
+
+// Runs `body` as a user that file permissions bind; skips the test where there is none.
+#define RUN_UNPRIVILEGED(dir, body)                                      \
+  do {                                                                   \
+    const int rc = RunInChild(body, true, dir);                          \
+    if (rc == kChildSkipped) GTEST_SKIP() << "no unprivileged user";     \
+    EXPECT_EQ(rc, 0) << "the child's check number " << rc << " failed"; \
+  } while (0)
+
+TEST(SettingsStoreFaults, AReadOnlyDirectoryIsNotDamageAndChangesNothing) {
+  TempDir dir;
+  RUN_UNPRIVILEGED(dir.path(), [&] {
+    const fs::path file = dir.path() / "settings.db";
+    WriteRecord(file, 7);
+    const std::string before = Contents(file);
+    if (chmod(dir.path().c_str(), 0555) != 0) return 1;
+    try {
+      SettingsStore s(file);
+      return 2;
+    } catch (const SettingsStore::OpenError& e) {
+      const std::string message = e.what();
+      if (message.find(dir.path().string()) == std::string::npos) return 3;
+      if (message.find("Permission denied") == std::string::npos) return 4;
+    }
+    if (AnythingMovedAside(dir.path()) || Contents(file) != before) return 5;
+    // A missing record in a read-only directory is refused the same way, and not created.
+    try {
+      SettingsStore s(dir.path() / "other.db");
+      return 6;
+    } catch (const SettingsStore::OpenError&) {
+    }
+    return fs::exists(dir.path() / "other.db") ? 7 : 0;
+  });
+}
+
+TEST(SettingsStoreFaults, AReadOnlyRecordLoadsRunsFromMemoryAndLeavesNothingBehind) {
+  TempDir dir;
+  RUN_UNPRIVILEGED(dir.path(), [&] {
+    const fs::path file = dir.path() / "settings.db";
+    WriteRecord(file, 7);
+    if (chmod(file.c_str(), 0444) != 0) return 1;
+    {
+      SettingsStore s(file);
+      if (s.GetInt("k") != 7) return 2;
+      const SettingsStore::SaveStatus status = s.saveStatus();
+      if (status.saving || status.reason.find("read-only") == std::string::npos) return 3;
+      s.SetInt("k", 8);
+      if (s.GetInt("k") != 8) return 4;  // playing on from memory
+    }
+    if (fs::exists(file.string() + "-shm") || fs::exists(file.string() + "-wal")) return 5;
+    // Once the permission is fixed, saving works.
+    if (chmod(file.c_str(), 0644) != 0) return 6;
+    WriteRecord(file, 9);
+    SettingsStore s(file);
+    return s.GetInt("k") == 9 && s.saveStatus().saving ? 0 : 7;
+  });
+}
+
+TEST(SettingsStoreFaults, SideFilesLeftWithoutWritePermissionDoNotBlockWrites) {
+  TempDir dir;
+  RUN_UNPRIVILEGED(dir.path(), [&] {
+    const fs::path file = dir.path() / "settings.db";
+    WriteRecord(file, 7);
+    // An earlier run on a read-only record left a read-only -shm behind, and a crash a log.
+    if (chmod(file.c_str(), 0444) != 0) return 1;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "SELECT * FROM settings", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (chmod(file.c_str(), 0644) != 0) return 2;
+    if (!fs::exists(file.string() + "-shm")) return 3;
+    WriteRecord(file, 9);
+    SettingsStore s(file);
+    return s.GetInt("k") == 9 ? 0 : 4;
+  });
+}
+
+TEST(SettingsStoreFaults, DamagedRowsAreSetApartFromValues) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.db";
+  WriteRecord(file, 7);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO settings VALUES('text_in_int', 0, 'abc'), ('null_int', 0, NULL), "
+                         "('wide_int', 0, 4294967303), ('huge_float', 1, 1e300), ('bad_text', 2, "
+                         "CAST(x'C328' AS TEXT)), ('odd_kind', 9, 1), ('real_in_int', 0, 2.5), ('ok_text', 2, "
+                         "'caf\xc3\xa9'), ('ok_float', 1, 5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  SettingsStore s(file);
+  EXPECT_FALSE(s.movedAside().has_value());  // damaged values are not a damaged file
+  for (const char* key : {"text_in_int", "null_int", "wide_int", "huge_float", "bad_text", "odd_kind", "real_in_int"}) {
+    const SettingsStore::Stored* v = s.Find(key);
+    ASSERT_NE(v, nullptr) << key;
+    EXPECT_TRUE(std::holds_alternative<SettingsStore::Damaged>(*v)) << key;
+    EXPECT_EQ(s.GetInt(key, -1), -1) << key;
+  }
+  EXPECT_EQ(s.GetInt("k"), 7);
+  EXPECT_EQ(s.GetString("ok_text"), "caf\xc3\xa9");
+  EXPECT_EQ(s.GetFloat("ok_float"), 5.0f);
+}
+
+TEST(SettingsStoreFaults, TheWriteAheadLogStaysSmall) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.db";
+  SettingsStore s(file);
+  for (int gen = 0; gen < 200; ++gen) {
+    for (int k = 0; k < 23; ++k) s.SetString("key" + std::to_string(k), std::string(200, 'a' + gen % 26));
+    s.Flush();
+  }
+  std::error_code ec;
+  const auto wal = fs::file_size(file.string() + "-wal", ec);
+  EXPECT_LE(ec ? 0 : wal, 64u * 1024);
+  EXPECT_LT(fs::file_size(file), 256u * 1024);
+}
+
+std::atomic<int> gFailLines{0};
+std::atomic<int> gRecoverLines{0};
+void CountSaveLines(engine::Log::Level, std::string_view line) {
+  if (line.find("write failed") != std::string_view::npos) ++gFailLines;
+  if (line.find("works again") != std::string_view::npos) ++gRecoverLines;
+}
+
+// A full disk through SQLite's own page limit: the file cannot grow.
+TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.db";
+  SettingsStore s(file);
+  s.SetInt("k", 1);
+  s.Flush();
+  gFailLines = gRecoverLines = 0;
+  engine::Log::SetSink(CountSaveLines);
+  s.LimitFileGrowth(true);
+  s.SetInt("k", 2);
+  s.SetString("big", std::string(200 * 1024, 'x'));
+  for (double t = 10; t < 15; t += 1) {  // a retry every second, each one failing
+    s.Tick(t);
+    s.Flush();
+  }
+  EXPECT_EQ(gFailLines.load(), 1);
+  EXPECT_FALSE(s.saveStatus().saving);
+  EXPECT_EQ(s.saveStatus().reason, "the disk is full");
+  EXPECT_EQ(s.GetInt("k"), 2);  // still there, in memory
+
+  s.LimitFileGrowth(false);  // space again
+  s.Tick(16);
+  s.Flush();
+  engine::Log::SetSink(nullptr);
+  EXPECT_TRUE(s.saveStatus().saving);
+  EXPECT_EQ(gRecoverLines.load(), 1);
+  SettingsStore reread(dir.path() / "settings.db");
+  EXPECT_EQ(reread.GetInt("k"), 2);
+  EXPECT_EQ(reread.GetString("big").size(), 200u * 1024);
+}
+
+// The same on a real, tiny filesystem, where this machine lets a child mount one.
+TEST(SettingsStoreFaults, AFullFilesystemKeepsChangesInMemoryAndSavesWhenSpaceReturns) {
+  TempDir dir;
+  const int rc = RunInChild([&] {
+    if (!testsupport::MountTinyFilesystem(dir.path(), 256 * 1024)) return kChildSkipped;
+    const fs::path file = dir.path() / "settings.db";
+    {
+      SettingsStore s(file);
+      s.SetInt("k", 1);
+      s.Flush();
+      const fs::path filler = dir.path() / "filler";
+      {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), block.size()) && out.flush()) {
+        }
+      }
+      s.SetInt("k", 2);
+      s.SetString("big", std::string(32 * 1024, 'x'));
+      s.Flush();
+      const SettingsStore::SaveStatus full = s.saveStatus();
+      if (full.saving || full.reason != "the disk is full") {
+        std::fprintf(stderr, "status %d %s\n", full.saving, full.reason.c_str());
+        return 1;
+      }
+      if (s.GetInt("k") != 2) return 2;
+      fs::remove(filler);
+      s.Tick(100);
+      s.Flush();
+      if (!s.saveStatus().saving) return 3;
+    }
+    SettingsStore reread(file);
+    return reread.GetInt("k") == 2 && reread.GetString("big").size() == 32 * 1024 ? 0 : 4;
+  });
+  if (rc == kChildSkipped) GTEST_SKIP() << "this machine does not let a test mount a filesystem";
+  EXPECT_EQ(rc, 0) << "the child's check number " << rc << " failed";
+}
+
 }  // namespace

@@ -1,0 +1,107 @@
+#include "support/ChildProcess.h"
+
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace testsupport {
+namespace fs = std::filesystem;
+namespace {
+constexpr uid_t kNobody = 65534;
+
+int Wait(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+int RunInChild(const std::function<int()>& body, bool unprivileged, const fs::path& dir) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (unprivileged && geteuid() == 0) {
+      if (!dir.empty() && chown(dir.c_str(), kNobody, kNobody) != 0) _exit(kChildSkipped);
+      if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kChildSkipped);
+    }
+    _exit(body());
+  }
+  return Wait(pid);
+}
+
+HoldingChild::HoldingChild(const std::function<bool()>& setUp) {
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  mPid = fork();
+  if (mPid == 0) {
+    close(ready[0]);
+    if (!setUp()) _exit(1);
+    (void)!write(ready[1], "x", 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char byte;
+  mReady = mPid > 0 && read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+}
+
+HoldingChild::~HoldingChild() { Kill(); }
+
+void HoldingChild::Kill() {
+  if (mPid <= 0) return;
+  kill(mPid, SIGKILL);
+  Wait(mPid);
+  mPid = -1;
+}
+
+namespace {
+bool WriteProcFile(const char* path, const std::string& text) {
+  FILE* f = std::fopen(path, "w");
+  if (!f) return false;
+  const bool ok = std::fputs(text.c_str(), f) >= 0;
+  return std::fclose(f) == 0 && ok;
+}
+}  // namespace
+
+bool MountTinyFilesystem(const fs::path& dir, size_t bytes) {
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  if (uid != 0) {
+    // Root inside the new user namespace only, so that the mount is allowed.
+    WriteProcFile("/proc/self/setgroups", "deny");
+    if (!WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  }
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  const std::string options = "size=" + std::to_string(bytes);
+  return mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+TempDir::TempDir() {
+  std::random_device rd;
+  mPath = fs::temp_directory_path() / ("brickfall-child-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+  fs::create_directories(mPath);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  // Give write permission back wherever a test took it away, then remove.
+  for (auto it = fs::recursive_directory_iterator(mPath, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    chmod(it->path().c_str(), 0755);
+  chmod(mPath.c_str(), 0755);
+  fs::remove_all(mPath, ec);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,51 @@
+#pragma once
+// Faults that need another process: a forked child that runs a body and exits with its result,
+// optionally as an unprivileged user (file permissions do not bind root), or one that holds
+// something (a lock) until it is killed.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+
+namespace testsupport {
+
+// Exit code of a child that could not set itself up (no unprivileged user, no mount rights).
+constexpr int kChildSkipped = 77;
+
+// Runs `body` in a forked child and returns its exit code, or -1 if it did not exit normally.
+// `unprivileged`: a child running as root first switches to the user nobody (kChildSkipped when it
+// cannot); `dir` is then handed to that user.
+int RunInChild(const std::function<int()>& body, bool unprivileged = false, const std::filesystem::path& dir = {});
+
+// A child that runs `setUp` and then waits until it is killed; the constructor returns once
+// setUp has finished. setUp returns false when it failed (the child then exits).
+class HoldingChild {
+ public:
+  explicit HoldingChild(const std::function<bool()>& setUp);
+  ~HoldingChild();  // kills the child if it still runs
+  bool ready() const { return mReady; }
+  // SIGKILL, as a crash would end it.
+  void Kill();
+
+ private:
+  pid_t mPid = -1;
+  bool mReady = false;
+};
+
+// In a forked child: mounts a tmpfs of `bytes` over `dir` in a mount namespace of its own, so
+// nothing outside the child sees it. False where the machine allows no such mount.
+bool MountTinyFilesystem(const std::filesystem::path& dir, size_t bytes);
+
+// A fresh directory under the system's temporary directory, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return mPath; }
+
+ private:
+  std::filesystem::path mPath;
+};
+
+}  // namespace testsupport
