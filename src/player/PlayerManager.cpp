@@ -190,9 +190,10 @@ void PlayerManager::StartRecoverBallTimer() {
   int64_t t = mTimerCount;
   if (t <= 0) {
     if (d.mBall < BALL_MAX) {
-      // The rest of the interval of the ball being refilled; a stamp already reached is due now.
+      // The rest of the interval of the ball being refilled; past a stamp already reached (a
+      // supply set by hand, a clock moved on) a whole interval.
       const int64_t ahead = d.recoverBallTimestamp - GameTool::GetTimestamp();
-      t = ahead > 0 ? (ahead - 1) % RECOVER_BALL_INTERVAL + 1 : 1;
+      t = ahead > 0 ? (ahead - 1) % RECOVER_BALL_INTERVAL + 1 : RECOVER_BALL_INTERVAL;
       mTimerCount = static_cast<int>(t);
     }
     if (t < 0) return;

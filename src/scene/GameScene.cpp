@@ -6,13 +6,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerManager.h"
-#include "ui/SaveStatusTip.h"
 #include "pots/SkillManager.h"
 #include "scene/AdScene.h"
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
 #include "services/NativeUtilManager.h"
+#include "ui/SaveStatusTip.h"
 #include "ui/ScreenControllers.h"
 
 namespace scene {

@@ -90,7 +90,8 @@ bool MountTinyFilesystem(const fs::path& dir, size_t bytes) {
 
 TempDir::TempDir() {
   std::random_device rd;
-  mPath = fs::temp_directory_path() / ("brickfall-child-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+  mPath = fs::temp_directory_path() /
+          ("brickfall-child-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
   fs::create_directories(mPath);
 }
 

@@ -16,7 +16,8 @@ constexpr int kChildSkipped = 77;
 // Runs `body` in a forked child and returns its exit code, or -1 if it did not exit normally.
 // `unprivileged`: a child running as root first switches to the user nobody (kChildSkipped when it
 // cannot); `dir` is then handed to that user.
-int RunInChild(const std::function<int()>& body, bool unprivileged = false, const std::filesystem::path& dir = {});
+int RunInChild(const std::function<int()>& body, bool unprivileged = false,
+               const std::filesystem::path& dir = {});
 
 // A child that runs `setUp` and then waits until it is killed; the constructor returns once
 // setUp has finished. setUp returns false when it failed (the child then exits).

@@ -115,11 +115,12 @@ void SettingsStore::Tick(double realSeconds) {
   HandOff();
 }
 
-void SettingsStore::Flush() {
+bool SettingsStore::Flush() {
   std::unique_lock lock(mMutex);
-  if (!mDb || !mWriter.joinable()) return;
+  if (!mDb || !mWriter.joinable()) return mFile.empty();
   if (!mPending.empty()) HandOff();
   mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
+  return mPending.empty();  // a failed write put its changes back
 }
 
 int SettingsStore::flushCount() const {

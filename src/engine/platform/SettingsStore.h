@@ -75,8 +75,9 @@ class SettingsStore {
   // Called once a frame with real seconds: hands the pending changes to the writer when at least
   // a second has passed since the last hand-off.
   void Tick(double realSeconds);
-  // Writes every pending change now and waits until it is on disk (or the write failed).
-  void Flush();
+  // Writes every pending change now and waits for the write; true when every change is on disk
+  // (a store kept in memory only: always), false when it is not (a read-only file, a full disk).
+  bool Flush();
 
   const std::filesystem::path& file() const { return mFile; }
   // Where a damaged file was moved at open, if it was.

@@ -217,10 +217,10 @@ TEST(SettingsStoreFaults, AFileLockedByAnotherProcessIsNotDamage) {
 }
 
 // Runs `body` as a user that file permissions bind; skips the test where there is none.
-#define RUN_UNPRIVILEGED(dir, body)                                      \
-  do {                                                                   \
-    const int rc = RunInChild(body, true, dir);                          \
-    if (rc == kChildSkipped) GTEST_SKIP() << "no unprivileged user";     \
+#define RUN_UNPRIVILEGED(dir, body)                                     \
+  do {                                                                  \
+    const int rc = RunInChild(body, true, dir);                         \
+    if (rc == kChildSkipped) GTEST_SKIP() << "no unprivileged user";    \
     EXPECT_EQ(rc, 0) << "the child's check number " << rc << " failed"; \
   } while (0)
 
@@ -262,7 +262,7 @@ TEST(SettingsStoreFaults, AReadOnlyRecordLoadsRunsFromMemoryAndLeavesNothingBehi
       const SettingsStore::SaveStatus status = s.saveStatus();
       if (status.saving || status.reason.find("read-only") == std::string::npos) return 3;
       s.SetInt("k", 8);
-      if (s.GetInt("k") != 8) return 4;  // playing on from memory
+      if (s.GetInt("k") != 8 || s.Flush()) return 4;  // playing on from memory
     }
     if (fs::exists(file.string() + "-shm") || fs::exists(file.string() + "-wal")) return 5;
     // Once the permission is fixed, saving works.
@@ -298,17 +298,19 @@ TEST(SettingsStoreFaults, DamagedRowsAreSetApartFromValues) {
   WriteRecord(file, 7);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "INSERT INTO settings VALUES('text_in_int', 0, 'abc'), ('null_int', 0, NULL), "
-                         "('wide_int', 0, 4294967303), ('huge_float', 1, 1e300), ('bad_text', 2, "
-                         "CAST(x'C328' AS TEXT)), ('odd_kind', 9, 1), ('real_in_int', 0, 2.5), ('ok_text', 2, "
-                         "'caf\xc3\xa9'), ('ok_float', 1, 5)",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db,
+                   "INSERT INTO settings VALUES('text_in_int', 0, 'abc'), ('null_int', 0, NULL), "
+                   "('wide_int', 0, 4294967303), ('huge_float', 1, 1e300), ('bad_text', 2, "
+                   "CAST(x'C328' AS TEXT)), ('odd_kind', 9, 1), ('real_in_int', 0, 2.5), ('ok_text', 2, "
+                   "'caf\xc3\xa9'), ('ok_float', 1, 5)",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   SettingsStore s(file);
   EXPECT_FALSE(s.movedAside().has_value());  // damaged values are not a damaged file
-  for (const char* key : {"text_in_int", "null_int", "wide_int", "huge_float", "bad_text", "odd_kind", "real_in_int"}) {
+  for (const char* key :
+       {"text_in_int", "null_int", "wide_int", "huge_float", "bad_text", "odd_kind", "real_in_int"}) {
     const SettingsStore::Stored* v = s.Find(key);
     ASSERT_NE(v, nullptr) << key;
     EXPECT_TRUE(std::holds_alternative<SettingsStore::Damaged>(*v)) << key;
@@ -354,7 +356,7 @@ TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
   s.SetString("big", std::string(200 * 1024, 'x'));
   for (double t = 10; t < 15; t += 1) {  // a retry every second, each one failing
     s.Tick(t);
-    s.Flush();
+    EXPECT_FALSE(s.Flush());
   }
   EXPECT_EQ(gFailLines.load(), 1);
   EXPECT_FALSE(s.saveStatus().saving);
@@ -363,7 +365,7 @@ TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
 
   s.LimitFileGrowth(false);  // space again
   s.Tick(16);
-  s.Flush();
+  EXPECT_TRUE(s.Flush());
   engine::Log::SetSink(nullptr);
   EXPECT_TRUE(s.saveStatus().saving);
   EXPECT_EQ(gRecoverLines.load(), 1);
