@@ -85,8 +85,8 @@ void BuildShopPanel(GameObject& panel) {
   constexpr Offer kOffers[4] = {
       {"common/button_green", "Remove Ads", "ui_ad/icon_video", "Coming soon"},
       {"common/button_blue", "Restore", nullptr, "Bring back earlier purchases"},
-      {"common/button_yellow", "100 Balls", "common/icon_ball", "10,000 cash"},
-      {"common/button_yellow", "All Fruits", "common/icon_fruit", "50,000 cash"},
+      {"common/button_yellow", "1,000 Balls", "common/icon_ball", "10,000 coins"},
+      {"common/button_yellow", "5,000 Balls", "ui_ad/ball_pack", "40,000 coins"},
   };
   float y = 300;
   for (int i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/GameTool.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "player/HudFruitsController.h"
 #include "player/PlayerManager.h"
 #include "ui/PanelTexts.h"
-#include "common/UIPanelName.h"
 
 namespace {
 int KindsOwned() {

@@ -1,12 +1,12 @@
 #include "ui/MenuPanelController.h"
 
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "player/PlayerManager.h"
 #include "services/NativeUtilManager.h"
 #include "ui/PanelButtons.h"
 #include "ui/UIManager.h"
-#include "common/UIPanelName.h"
 
 MenuPanelController::MenuPanelController()
     : FramedPanelController(UIPanelName::UI_PANEL_MENU, FramedPanelController::BACK_NAME) {}

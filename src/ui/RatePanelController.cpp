@@ -6,6 +6,7 @@
 #include "common/DeployConfig.h"
 #include "common/GameTool.h"
 #include "common/ThemeManager.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenURL.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 #include "ui/ButtonLook.h"
-#include "common/UIPanelName.h"
+#include "ui/PanelTexts.h"
 
 RatePanelController::RatePanelController() : FramedPanelController(UIPanelName::UI_PANEL_RATE) {}
 
@@ -70,7 +71,7 @@ void RatePanelController::ResetUI() {
 
 void RatePanelController::OnBtnRateClick() {
   if (rate < STORE_RATING)
-    GameTool::ShowTip(THANKS_TIP, TIP_SECONDS);
+    GameTool::ShowTip(THANKS_TIP, PanelTexts::TIP_SECONDS);
   else
     engine::OpenURL(DeployConfig::Current().store_url);
   if (PlayerManager* player = PlayerManager::Instance()) {

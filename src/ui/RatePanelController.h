@@ -22,7 +22,6 @@ class RatePanelController : public FramedPanelController {
   static constexpr const char* THANKS_TIP = "Thank you for your rating!";
   static constexpr int STAR_COUNT = 5;
   static constexpr int STORE_RATING = 5;
-  static constexpr float TIP_SECONDS = 1.5f;
 
   int rate = 0;
   std::vector<engine::Ref<engine::Button>> starList;

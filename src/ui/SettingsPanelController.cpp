@@ -1,10 +1,10 @@
 #include "ui/SettingsPanelController.h"
 
 #include "common/DeployConfig.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/OpenURL.h"
 #include "ui/PanelButtons.h"
-#include "common/UIPanelName.h"
 
 SettingsPanelController::SettingsPanelController()
     : FramedPanelController(UIPanelName::UI_PANEL_SETTINGS, FramedPanelController::BACK_NAME) {}

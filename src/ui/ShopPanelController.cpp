@@ -1,11 +1,12 @@
 #include "ui/ShopPanelController.h"
 
 #include "common/GameTool.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
+#include "ui/ADTipPanelController.h"
 #include "ui/ButtonLook.h"
 #include "ui/PanelButtons.h"
 #include "ui/PanelTexts.h"
-#include "common/UIPanelName.h"
 
 ShopPanelController::ShopPanelController()
     : FramedPanelController(UIPanelName::UI_PANEL_SHOP, FramedPanelController::BACK_NAME) {}
@@ -24,7 +25,7 @@ void ShopPanelController::Start() {
 
 void ShopPanelController::OnBtn2Click() { GameTool::ShowTip(RESTORE_TIP, PanelTexts::TIP_SECONDS); }
 void ShopPanelController::OnBtn3Click() {
-  GameTool::ShowTip(PanelTexts::NOT_ENOUGH_CASH_TIP, PanelTexts::TIP_SECONDS);
+  GameTool::ShowTip(ADTipPanelController::NOT_ENOUGH_COINS_TIP, PanelTexts::TIP_SECONDS);
 }
 void ShopPanelController::OnBtn4Click() { OnBtn3Click(); }
 void ShopPanelController::OnBack() { OnClose(); }

@@ -1,5 +1,7 @@
 #pragma once
-// The shop: four offers that answer with toasts; nothing is sold yet.
+// The shop: four offers that answer with toasts; nothing is sold yet. The two ball packs answer
+// with the AD tip panel's not-enough-coins toast whatever the balance, so their prices lie far
+// beyond what a player earns.
 #include "ui/FramedPanelController.h"
 
 class ShopPanelController : public FramedPanelController {

@@ -11,10 +11,10 @@
 #include "player/HudFruitsController.h"
 #include "player/PlayerManager.h"
 #include "services/NativeUtilManager.h"
+#include "ui/ADTipPanelController.h"
 #include "ui/FramedPanelController.h"
 #include "ui/FruitPanelController.h"
 #include "ui/MenuPanelController.h"
-#include "ui/PanelTexts.h"
 #include "ui/SettingsPanelController.h"
 #include "ui/ShopPanelController.h"
 
@@ -78,8 +78,9 @@ TEST_F(NavigationPanelsTest, ShopButtonsAnswerWithTheirToasts) {
   engine::GameObject& first = Child(N::UI_PANEL_SHOP, ShopPanelController::BUTTON_NAMES[0]);
   EXPECT_FALSE(first.GetComponent<engine::Button>()->interactable);
   EXPECT_FLOAT_EQ(first.GetComponent<engine::Image>()->color.a, 0.4f);
-  const std::string toasts[4] = {"", ShopPanelController::RESTORE_TIP, PanelTexts::NOT_ENOUGH_CASH_TIP,
-                                 PanelTexts::NOT_ENOUGH_CASH_TIP};
+  const std::string toasts[4] = {"", ShopPanelController::RESTORE_TIP,
+                                 ADTipPanelController::NOT_ENOUGH_COINS_TIP,
+                                 ADTipPanelController::NOT_ENOUGH_COINS_TIP};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     ClickOn(Child(N::UI_PANEL_SHOP, ShopPanelController::BUTTON_NAMES[i]));
