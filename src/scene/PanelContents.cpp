@@ -8,6 +8,8 @@
 #include "player/GameConfig.h"
 #include "scene/PanelScene.h"
 #include "scene/UiBuilders.h"
+#include "slots/RewardListTipController.h"
+#include "slots/SlotsPrizes.h"
 #include "ui/FruitPanelController.h"
 #include "ui/MenuPanelController.h"
 #include "ui/RatePanelController.h"
@@ -128,6 +130,32 @@ void BuildFruitsPanel(GameObject& panel) {
   panel::Button(panel, FruitPanelController::REDEEM_BUTTON_NAME, "common/button_yellow", "Redeem", {0, -440},
                 "common/icon_cash");
   panel.AddComponent<FruitPanelController>();
+}
+
+void BuildRewardListPanel(GameObject& panel) {
+  using L = RewardListTipController;
+  Caption(panel, "Three of a kind on the reels pays", 40, 400);
+  constexpr float kTop = 330, kStep = 78, kSymbol = 64;
+  float y = kTop;
+  bool shaded = false;
+  for (const SlotsPrize& prize : SLOTS_PRIZES) {
+    // Every other row on a light band, so that a symbol and its prize read as one line.
+    engine::Image& row =
+        MakeColorRect(panel, L::ROW_PREFIX + std::to_string(prize.symbol),
+                      shaded ? engine::Color::Hex(0xE9EEF8) : engine::Color::Clear(), {780, 76}, {0, y});
+    row.raycastTarget = false;
+    shaded = !shaded;
+    for (int reel = 1; reel <= 3; ++reel)
+      MakeImage(row.gameObject(), L::SYMBOL_NAME + std::to_string(reel),
+                SlotsSymbols::SymbolImage(prize.symbol), {-350.f + (reel - 1) * (kSymbol + 8), 0},
+                {kSymbol, kSymbol})
+          .raycastTarget = false;
+    engine::Text& text = MakeText(row.gameObject(), L::TEXT_NAME, prize.text, 38, {530, 60}, {125, 0},
+                                  engine::TextAnchor::MiddleLeft, kInk);
+    while (text.preferredWidth() > 530 && text.fontSize > 26) --text.fontSize;  // long prize texts
+    y -= kStep;
+  }
+  panel.AddComponent<RewardListTipController>();
 }
 
 }  // namespace scene

@@ -11,4 +11,5 @@ void BuildMenuPanel(engine::GameObject& panel);
 void BuildSettingsPanel(engine::GameObject& panel);
 void BuildShopPanel(engine::GameObject& panel);
 void BuildFruitsPanel(engine::GameObject& panel);
+void BuildRewardListPanel(engine::GameObject& panel);
 }  // namespace scene

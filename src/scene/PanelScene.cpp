@@ -27,7 +27,7 @@ struct PanelKind {
 constexpr PanelKind kPanels[] = {
     {N::UI_PANEL_RATE, true, false, &BuildRatePanel},
     {N::UI_PANEL_AD_TIP, false, false, nullptr},
-    {N::UI_PANEL_REWARD_LIST, false, false, nullptr},
+    {N::UI_PANEL_REWARD_LIST, false, false, &BuildRewardListPanel},
     {N::UI_PANEL_AD_SKILL_TIP, false, false, nullptr},
     {N::UI_PANEL_AD_SLOTS_AGAIN, false, false, nullptr},
     {N::UI_PANEL_MENU, false, true, &BuildMenuPanel},
