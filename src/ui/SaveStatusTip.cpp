@@ -6,12 +6,8 @@
 void SaveStatusTip::Update() {
   const engine::SettingsStore* store = engine::SettingsStore::Current();
   if (!store) return;
-  const engine::SettingsStore::SaveStatus status = store->saveStatus();
-  if (!status.saving && mShown.empty()) {
-    mShown = TIP_PREFIX + status.reason;
-    GameTool::ShowTip(mShown, TIP_SECONDS);
-  } else if (status.saving && !mShown.empty()) {
-    GameTool::HideTip(mShown);
-    mShown.clear();
-  }
+  const bool saving = store->saveStatus().saving;
+  if (!saving && !mShown) GameTool::ShowTip(TIP, TIP_SECONDS);
+  if (saving && mShown) GameTool::HideTip(TIP);
+  mShown = !saving;
 }

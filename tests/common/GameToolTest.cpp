@@ -68,6 +68,11 @@ TEST_F(GameToolTest, SimplifyNumber) {
       {1e9, "1B"},    {2.5e12, "2500B"},    {0.1 + 0.2, "0.3"}, {123456.789, "123.456789K"},
   };
   for (const auto& c : cases) EXPECT_EQ(GameTool::SimplifyNumber(c.num), c.text) << c.num;
+  // A float balance shows the cents it holds, not the binary expansion.
+  EXPECT_EQ(GameTool::SimplifyNumber(1.8f), "1.8");
+  EXPECT_EQ(GameTool::SimplifyNumber(157.45f), "157.45");
+  EXPECT_EQ(GameTool::SimplifyNumber(1234.56f), "1.23456K");
+  EXPECT_EQ(GameTool::SimplifyNumber(1500), "1.5K");
 }
 
 TEST_F(GameToolTest, Numdispose) {
@@ -117,6 +122,16 @@ TEST_F(GameToolTest, RandomListNeverPicksNonPositiveWeights) {
   EXPECT_EQ(Ids(GameTool::GetRandomList(list, 3)), (std::vector<int>{2}));
   const std::vector<Prize> none{{1, 0}, {2, 0}};
   EXPECT_TRUE(GameTool::GetRandomList(none, 1).empty());
+}
+
+TEST_F(GameToolTest, RandomListBreaksTiesAtRandom) {
+  const std::vector<Prize> list{{1, 5}, {2, 5}, {3, 5}};
+  constexpr int kDraws = 30000;
+  int first[4] = {};
+  for (int i = 0; i < kDraws; ++i) ++first[GameTool::GetRandomList(list, 1)[0].id];
+  // Equal weights, equal chances (table order once gave 0.367 / 0.332 / 0.302); 0.015 is over
+  // five standard deviations.
+  for (int id = 1; id <= 3; ++id) EXPECT_NEAR(first[id] / double(kDraws), 1.0 / 3, 0.015) << id;
 }
 
 TEST_F(GameToolTest, RandomListPicksDistinctEntriesFavouringWeight) {

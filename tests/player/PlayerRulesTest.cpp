@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "common/GameTool.h"
 #include "common/RandomObject.h"
 #include "common/UIPanelName.h"
+#include "player/DataManager.h"
+#include "player/HudCoinController.h"
 #include "player/PlayerData.h"
 #include "ui/UIManager.h"
 
@@ -255,6 +258,33 @@ TEST_F(PlayerTest, RatePromptIsAskedForWhenCoinsReach26) {
   m.SetPlayerRate(5);
   m.AddCoin(1);
   EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+TEST_F(PlayerTest, TheCashBalanceIsKeptInWholeCents) {
+  PlayerManager& m = StartGame();
+  auto& panel = scene().CreateGameObject(UIPanelName::UI_PANEL_RATE).AddComponent<BaseUIPanel>();
+  UIManager::Instance()->Init();
+  for (int hit = 1; hit <= 4000; ++hit) {
+    m.AddCoin(0.05f);  // a coin-brick hit
+    if (hit == 519) {
+      EXPECT_FALSE(panel.gameObject().activeSelf());
+    }
+    if (hit == 520) {
+      EXPECT_EQ(m.GetPlayerCoin(), 26.0f);
+      EXPECT_TRUE(panel.gameObject().activeSelf());  // the prompt at 26 comes on the hit that makes 26
+    }
+    if (hit == 3149) {
+      EXPECT_EQ(HudCoinController::CoinText(m.GetPlayerCoin()), "157.45");
+    }
+  }
+  EXPECT_EQ(m.GetPlayerCoin(), 200.0f);
+  EXPECT_EQ(m.GetPlayerCoinCents(), 20000);
+  m.SetPlayerCoin(1.799999f);
+  EXPECT_EQ(GameTool::SimplifyNumber(m.GetPlayerCoin()), "1.8");
+
+  // A balance saved before it was kept in cents loads rounded.
+  DataManager::SetFloat(PlayerData::KEY_COIN, 25.99999f);
+  EXPECT_EQ(RestartGame().GetPlayerCoin(), 26.0f);
 }
 
 TEST_F(PlayerTest, FruitsOrganicAndDailyCounters) {
