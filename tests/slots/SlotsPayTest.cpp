@@ -180,6 +180,7 @@ TEST_F(SlotsPay, PaidReSpinsNotYetPaidOutResumeAfterARestart) {
   RestartScene();
   StartOnDay(4);
   EXPECT_EQ(slots().Times(), 2);
+  EXPECT_EQ(TimesLabel(), "2");
   EXPECT_TRUE(slots().Watting());
   AdvanceSeconds(1.05);
   EXPECT_TRUE(slots().mStart);
