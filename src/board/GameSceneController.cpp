@@ -18,15 +18,17 @@ engine::Vec2 PointerPosition() {
 int PointerId() { return UsesTouch() ? engine::Input::GetTouch(0).fingerId : -1; }
 }  // namespace
 
-float GameSceneController::GetFitScale() {
-  return static_cast<float>(engine::Input::screenHeight()) / engine::View::kReferenceHeight;
+namespace {
+engine::Vec2 Screen() {
+  return {static_cast<float>(engine::Input::screenWidth()),
+          static_cast<float>(engine::Input::screenHeight())};
 }
+}  // namespace
+
+float GameSceneController::GetFitScale() { return engine::View::PixelsPerUnit(Screen()); }
 
 engine::Vec3 GameSceneController::ScreenToBoard(engine::Vec2 p) {
-  const float w = static_cast<float>(engine::Input::screenWidth());
-  const float h = static_cast<float>(engine::Input::screenHeight());
-  const float s = GetFitScale();
-  return {(p.x - w * 0.5f) / s, (p.y - h * 0.5f) / s, 0};
+  return engine::View::ScreenToWorld(p, Screen());
 }
 
 bool GameSceneController::CheckGuiRaycastObjects() {

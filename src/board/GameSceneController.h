@@ -11,7 +11,8 @@ class GameSceneController : public engine::Component {
   // The board is laid out for a reference screen 1080 units wide, centred.
   static constexpr float BOARD_HALF_WIDTH = 540;
 
-  // Screen pixels per board unit: screen height / 1920.
+  // Screen pixels per board unit: the board's 1080 x 1920 fits inside the screen (screen height /
+  // 1920 on screens 9:16 and wider, screen width / 1080 on narrower ones).
   static float GetFitScale();
   // A screen point (pixels, bottom left, y up) in board units.
   static engine::Vec3 ScreenToBoard(engine::Vec2 screenPoint);

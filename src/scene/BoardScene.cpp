@@ -56,10 +56,21 @@ void Floor(GameObject& board) {
   floor.AddComponent<FloorController>();
 }
 
+// In windows wider than 9:16, calm bars beside the board show where it ends.
+void Letterbox(engine::GameObject& board) {
+  constexpr float kBar = 4000, kHalfBoard = 540;
+  const engine::Color colour = engine::Color::Hex(0x2B3A55);
+  for (float side : {-1.f, 1.f})
+    MakeColorRect(board, side < 0 ? "LetterboxLeft" : "LetterboxRight", colour, {kBar, kBar * 2},
+                  {side * (kHalfBoard + kBar / 2), 0})
+        .raycastTarget = false;
+}
+
 // A counter plate with its icon at the left end and its number to the right.
 GameObject& HudPlate(GameObject& board, const char* name, const char* icon, float x) {
   engine::Image& plate = MakeImage(board, name, "common/hud_bg", {x, L::HUD_Y});
   GameObject& hud = plate.gameObject();
+  PinToTop(hud);
   MakeImage(hud, Canvas::HUD_ICON_NAME, icon, {-84, 3}, {60, 60}).raycastTarget = false;
   MakeText(hud, HudCoinController::LABEL_NAME, "", 38, {150, 56}, {22, 3});
   return hud;
@@ -135,14 +146,17 @@ void BuildBoard(engine::Scene& s, GameObject& board) {
   Marker(board, Canvas::ITEM_PARENT_NAME, {0, 0});
   Hud(board);
   // Dark on the white cloud band under the ball counter.
-  MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 34, {160, 44}, {-380, L::HUD_Y - 64},
-           engine::TextAnchor::MiddleCenter, engine::Color::Hex(0x34406B));
-  MakeImage(board, Canvas::MENU_BUTTON_NAME, "common/btn_menu", {-480, L::HUD_Y - 130})
-      .gameObject()
-      .AddComponent<engine::Button>();
+  PinToTop(MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 34, {160, 44}, {-380, L::HUD_Y - 64},
+                    engine::TextAnchor::MiddleCenter, engine::Color::Hex(0x34406B))
+               .gameObject());
+  GameObject& menu =
+      MakeImage(board, Canvas::MENU_BUTTON_NAME, "common/btn_menu", {-480, L::HUD_Y - 130}).gameObject();
+  menu.AddComponent<engine::Button>();
+  PinToTop(menu);
   BuildSlots(board);
   Marker(board, Canvas::ANIMATION_PARENT_NAME, {0, 0});
   CoinGainAnimation(board);
+  Letterbox(board);  // last: board children keep their drawing places
   board.AddComponent<GameCanvasController>();
 
   GameObject& input = s.CreateGameObject(GameSceneController::OBJECT_NAME);

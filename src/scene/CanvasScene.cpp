@@ -15,8 +15,6 @@
 
 namespace scene {
 namespace {
-constexpr float kMatchWidth = 0, kMatchHeight = 1;
-
 engine::GameObject& Decoration(engine::Scene& s, engine::GameObject* parent, const char* name,
                                const char* image, engine::Vec3 position, int order) {
   engine::GameObject& go = s.CreateGameObject(name, parent);
@@ -39,29 +37,31 @@ GameCanvases BuildCanvases(engine::Scene& s) {
   s.CreateGameObject("CanvasManager").AddComponent<CanvasManager>();
   s.CreateGameObject("BackKey").AddComponent<BackKeyController>();
   GameCanvases c{};
-  c.board = &MakeCanvas(s, CanvasManager::GAME_CANVAS, 20, kMatchHeight).gameObject();
-  c.menu = &MakeCanvas(s, CanvasManager::MENU_CANVAS, 22, kMatchHeight).gameObject();
+  c.board = &MakeCanvas(s, CanvasManager::GAME_CANVAS, 20).gameObject();
+  c.menu = &MakeCanvas(s, CanvasManager::MENU_CANVAS, 22).gameObject();
   c.menu->AddComponent<MenuCanvasController>();
-  c.ui = &MakeCanvas(s, CanvasManager::UI_CANVAS, 50, kMatchHeight).gameObject();
+  c.ui = &MakeCanvas(s, CanvasManager::UI_CANVAS, 50).gameObject();
   c.ui->AddComponent<UICanvasController>();
   // Behind every panel: a dim layer that also keeps touches off the board.
   auto& dim = MakeColorRect(*c.ui, "Dim", engine::Color{0.05f, 0.08f, 0.2f, 0.55f}, {4000, 4000});
   dim.gameObject().GetComponent<engine::RectTransform>()->SetStretched({2000, 2000});
-  c.tip = &MakeCanvas(s, CanvasManager::TIP_CANVAS, 60, kMatchHeight).gameObject();
+  c.tip = &MakeCanvas(s, CanvasManager::TIP_CANVAS, 60).gameObject();
   BuildToast(*c.tip);
-  c.ad = &MakeCanvas(s, CanvasManager::AD_CANVAS, 70, kMatchHeight).gameObject();
+  c.ad = &MakeCanvas(s, CanvasManager::AD_CANVAS, 70).gameObject();
   return c;
 }
 
 void BuildDecorations(engine::Scene& s) {
-  Decoration(s, nullptr, "bg_sky", "bg_sky", {0, 0, 0}, -10);
   engine::GameObject& adapter = s.CreateGameObject("Adapter");
   adapter.AddComponent<AdapterController>();
-  Decoration(s, &adapter, AdapterController::SKY_NAME, "top_sky", {0, 960 - 150, 0},
-             AdapterController::SKY_ORDER_BACK);
-  Decoration(s, &adapter, AdapterController::CHAIN_NAME, "top_chain", {0, 960 - 300, 0}, 1);
-  Decoration(s, &adapter, AdapterController::TREE_NAME, "tree_back", {0, -960 + 200, 0},
-             AdapterController::TREE_ORDER_BACK);
+  using A = AdapterController;
+  Decoration(s, &adapter, A::BACKGROUND_NAME, "bg_sky", {0, 0, 0}, -10);
+  Decoration(s, &adapter, A::SKY_NAME, "top_sky", {0, A::SKY_Y, 0}, A::SKY_ORDER_BACK);
+  Decoration(s, &adapter, A::CHAIN_NAME, "top_chain", {0, 960 - 300, 0}, 1);
+  engine::GameObject& tree =
+      Decoration(s, &adapter, A::TREE_NAME, A::TREE_BACK_IMAGE, {0, A::TREE_Y, 0}, A::TREE_ORDER_BACK);
+  Decoration(s, &tree, A::GROUND_NAME, A::GROUND_BACK_IMAGE, {0, -A::TREE_HALF_HEIGHT, 0},
+             A::TREE_ORDER_BACK);
 }
 
 }  // namespace scene

@@ -2,17 +2,18 @@
 
 #include "common/ThemeManager.h"
 #include "engine/core/Scene.h"
+#include "engine/render/View.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace scene {
 
-engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder, float match) {
+engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
   engine::GameObject& go = scene.CreateGameObject(name);
   auto& canvas = go.AddComponent<engine::Canvas>();
   canvas.sortingOrder = sortingOrder;
-  go.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = match;
+  go.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::ScreenMatchMode::Expand;
   return canvas;
 }
 
@@ -37,6 +38,14 @@ engine::Image& MakeColorRect(engine::GameObject& parent, const std::string& name
   auto& image = MakeRect(parent, name, size, position).AddComponent<engine::Image>();
   image.color = color;
   return image;
+}
+
+void PinToTop(engine::GameObject& object) {
+  auto* rt = object.GetComponent<engine::RectTransform>();
+  if (!rt) return;
+  const engine::Vec2 at = rt->anchoredPosition();
+  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rt->SetAnchoredPosition({at.x, at.y - engine::View::kReferenceHeight / 2});
 }
 
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,

@@ -15,8 +15,8 @@ class Scene;
 
 namespace scene {
 
-// A root canvas with a 1080 x 1920 scaler (match: 0 width, 1 height).
-engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder, float match);
+// A root canvas whose 1080 x 1920 reference fits inside the screen, as the world camera's does.
+engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder);
 // An empty UI object with a centred rectangle.
 engine::GameObject& MakeRect(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                              engine::Vec2 position = {});
@@ -26,6 +26,9 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, co
 // A flat colour rectangle.
 engine::Image& MakeColorRect(engine::GameObject& parent, const std::string& name, engine::Color color,
                              engine::Vec2 size, engine::Vec2 position = {});
+// Keeps the object where it is on the reference screen but ties it to its parent's top edge, so
+// that on taller screens it stays at the same distance from the top.
+void PinToTop(engine::GameObject& object);
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
                        int fontSize, engine::Vec2 size, engine::Vec2 position = {},
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,

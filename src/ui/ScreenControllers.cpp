@@ -2,7 +2,6 @@
 
 #include "common/UIPanelName.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "ui/CanvasManager.h"
 #include "ui/UIManager.h"
@@ -12,14 +11,9 @@ void StartController::Start() {
   if (engine::GameObject* ui = scene().Find(CanvasManager::UI_CANVAS)) ui->SetActive(false);
 }
 
-float UICanvasController::MatchFor(float screenWidth, float screenHeight) {
-  return screenWidth / screenHeight < 0.5625f ? 0.f : 1.f;
-}
-
-void UICanvasController::Start() {
+void UICanvasController::Awake() {
   if (auto* scaler = GetComponent<engine::CanvasScaler>())
-    scaler->matchWidthOrHeight = MatchFor(static_cast<float>(engine::Input::screenWidth()),
-                                          static_cast<float>(engine::Input::screenHeight()));
+    scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
 }
 
 void MenuCanvasController::OpenMenu() {

@@ -8,11 +8,11 @@ class StartController : public engine::Component {
   void Start() override;
 };
 
-// Fits its canvas: match width on screens narrower than 9:16, else match height.
+// Fits its canvas to the screen at every size: its whole 1080 x 1920 reference stays inside (width
+// decides on screens narrower than 9:16, height on wider ones).
 class UICanvasController : public engine::Component {
  public:
-  void Start() override;
-  static float MatchFor(float screenWidth, float screenHeight);
+  void Awake() override;
 };
 
 class MenuCanvasController : public engine::Component {

@@ -19,7 +19,9 @@ bool PanelShown(engine::Scene& s, const char* name) {
 }
 }  // namespace
 
-TEST_F(BoardTest, TouchMapsToTheBoardByScreenHeight) {
+// The board's 1080 x 1920 fits inside the screen: height decides from 9:16 wider, width on
+// narrower screens.
+TEST_F(BoardTest, TouchMapsToTheBoardAsItFitsTheScreen) {
   struct Case {
     int width, height;
     engine::Vec2 pixel;
@@ -30,7 +32,7 @@ TEST_F(BoardTest, TouchMapsToTheBoardByScreenHeight) {
   ASSERT_NE(GameTool::GetGameSceneController(), nullptr);
   for (const Case& c :
        {Case{1080, 1920, {540, 960}, 0}, Case{1080, 1920, {1080, 960}, 540}, Case{720, 1280, {720, 640}, 540},
-        Case{1080, 2340, {0, 1170}, -540.f * 1920 / 2340}}) {
+        Case{1080, 2340, {0, 1170}, -540}, Case{1440, 1080, {1440, 540}, 1280}}) {
     engine::Input::SetScreenSize(c.width, c.height);
     const engine::Vec3 at = GameSceneController::ScreenToBoard(c.pixel);
     EXPECT_FLOAT_EQ(at.x, c.boardX) << c.width << "x" << c.height;

@@ -123,24 +123,24 @@ TEST_F(PanelFrameworkTest, DecorationsMoveForwardAndBack) {
   AdapterController& adapter = *AdapterController::Instance();
   auto* sky = adapter.top_sky->GetComponent<engine::SpriteRenderer>();
   auto* tree = adapter.bottom_tree->GetComponent<engine::SpriteRenderer>();
+  // The ground below the tree follows its picture and place.
+  auto* ground =
+      adapter.bottom_tree->Find(AdapterController::GROUND_NAME)->GetComponent<engine::SpriteRenderer>();
   adapter.BringMiddleToFront();
   EXPECT_EQ(sky->sortingOrder, 25);
   EXPECT_EQ(tree->sortingOrder, 45);
   EXPECT_EQ(tree->sprite->name, "tree_front");
+  EXPECT_EQ(ground->sortingOrder, 45);
+  EXPECT_EQ(ground->sprite->name, "ground_front");
   adapter.BringMiddleToBack();
   EXPECT_EQ(sky->sortingOrder, 0);
   EXPECT_EQ(tree->sortingOrder, 16);
   EXPECT_EQ(tree->sprite->name, "tree_back");
+  EXPECT_EQ(ground->sprite->name, "ground_back");
   adapter.Hide(7);  // outside 0..2: nothing
   EXPECT_TRUE(adapter.bottom_tree->activeSelf());
   adapter.Hide(AdapterUITypeChain);
   EXPECT_FALSE(adapter.top_chain->activeSelf());
-}
-
-TEST(UICanvasFit, MatchesWidthOnlyOnScreensNarrowerThanNineBySixteen) {
-  EXPECT_EQ(UICanvasController::MatchFor(1080, 2340), 0.f);
-  EXPECT_EQ(UICanvasController::MatchFor(1080, 1920), 1.f);
-  EXPECT_EQ(UICanvasController::MatchFor(1536, 2048), 1.f);
 }
 
 }  // namespace

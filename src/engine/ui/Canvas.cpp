@@ -73,6 +73,8 @@ void DrawBelow(const GameObject& object, DrawContext& context, const Canvas& can
 
 float CanvasScaler::ScaleFactor(Vec2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));

@@ -14,11 +14,17 @@ class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
-// Scales a screen-space canvas from a reference resolution, matching the screen's width (0), its
-// height (1) or a mix (geometric blend, as scalers usually do).
+// How a scaler fits the reference resolution to the screen.
+enum class ScreenMatchMode {
+  MatchWidthOrHeight,  // the screen's width (0), its height (1) or a geometric blend
+  Expand,              // the whole reference rectangle fits inside the screen, as the world camera
+};
+
+// Scales a screen-space canvas from a reference resolution.
 class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{View::kReferenceWidth, View::kReferenceHeight};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0;
 
   float ScaleFactor(Vec2 screen) const;
