@@ -1,7 +1,5 @@
 #include "ui/BackKeyController.h"
 
-#include <ranges>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +30,10 @@ BaseUIPanel* BackKeyController::TopPanel() {
   UIManager* panels = UIManager::Instance();
   if (!ui || !ui->activeInHierarchy() || !panels) return nullptr;
   // Children are drawn in order, so the last shown panel is the one on top.
-  for (engine::GameObject* child : ui->children() | std::views::reverse) {
+  // (A reverse loop by iterators: clang 14 cannot build std::views::reverse over libstdc++ 12.)
+  const std::vector<engine::GameObject*>& children = ui->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    engine::GameObject* child = *it;
     if (!child->activeSelf() || child->destroyed()) continue;
     if (BaseUIPanel* panel = panels->GetUIPanel(child->name()); panel && &panel->gameObject() == child)
       return panel;

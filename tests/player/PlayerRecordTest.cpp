@@ -133,7 +133,9 @@ TEST_F(PlayerTest, EveryDamagedKeyLoadsItsDefaultAloneAndIsLoggedOnce) {
         for (const auto& [kind, value] : DamagedRows<T>()) {
           SCOPED_TRACE(std::string(f.key) + " = " + value);
           stored.SynchronousData();
-          ReopenSettings([&] { WriteRawRow(dataDir() / "settings.db", f.key, kind, value); });
+          ReopenSettings([&, kind = kind, value = value] {
+            WriteRawRow(dataDir() / "settings.db", f.key, kind, value);
+          });
           gLogLines.clear();
           engine::Log::SetSink(KeepLogLine);
           const PlayerData loaded = PlayerData::LoadFromPrefab();
