@@ -1,14 +1,12 @@
 #include "ui/ADTipPanelController.h"
 
 #include "common/GameTool.h"
-#include "common/RandomTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
-#include "services/GameAd.h"
 
 namespace {
 constexpr float kCoinEpsilon = 0.000001f;
@@ -68,8 +66,7 @@ void ADTipPanelController::Refresh() {
 
 void ADTipPanelController::OnCloseBtnClicked() {
   OnClose();
-  if (RandomTool::Random100(INTERSTITIAL_PERCENT))
-    if (GameAd* ad = GameAd::Instance()) ad->ShowInterstitial(nullptr);
+  RewardedVideoRequest::MaybeShowInterstitial();
 }
 
 void ADTipPanelController::OnClickFreeAD(engine::Button* shown) {

@@ -28,7 +28,6 @@ class ADTipPanelController : public FramedPanelController {
   static constexpr int VIDEO_BALLS = 30;
   static constexpr int BUY_BALLS = 30;
   static constexpr float BUY_PRICE = 0.5f;
-  static constexpr int INTERSTITIAL_PERCENT = 10;
 
   static constexpr const char* BALLS_PREFIX = "Balls left: ";
   static constexpr const char* NEXT_BALL_PREFIX = "Next free ball in ";

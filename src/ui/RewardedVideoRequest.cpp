@@ -1,6 +1,7 @@
 #include "ui/RewardedVideoRequest.h"
 
 #include "common/GameTool.h"
+#include "common/RandomTool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "services/GameAd.h"
@@ -22,4 +23,9 @@ bool RewardedVideoRequest::Watched(bool pResult) {
   const bool due = pResult && mStartRewardVideo;
   mStartRewardVideo = false;
   return due;
+}
+
+void RewardedVideoRequest::MaybeShowInterstitial() {
+  if (RandomTool::Random100(INTERSTITIAL_PERCENT))
+    if (GameAd* ad = GameAd::Instance()) ad->ShowInterstitial(nullptr);
 }

@@ -13,6 +13,7 @@ class RewardedVideoRequest {
   static constexpr const char* NO_VIDEO_TIP = "No video is ready yet. Please try again in a moment.";
   static constexpr float BLOCK_SECONDS = 0.5f;
   static constexpr float TIP_SECONDS = 1.5f;
+  static constexpr int INTERSTITIAL_PERCENT = 10;
 
   bool mStartRewardVideo = false;
 
@@ -22,4 +23,7 @@ class RewardedVideoRequest {
   // The callback's first step: true when the reward is due (this request's video closed after
   // showing); clears the request either way.
   bool Watched(bool pResult);
+  // What a panel's close control adds: an interstitial in one case in ten (the ad service may
+  // still decline it).
+  static void MaybeShowInterstitial();
 };
