@@ -45,8 +45,11 @@ int64_t PendingRewards::Add(int32_t kind, int32_t value) {
   for (const Entry& e : entries) id = std::max(id, e.id + 1);
   entries.push_back({id, kind, value});
   Write(entries);
-  if (engine::SettingsStore* store = engine::SettingsStore::Current()) store->Flush();
-  engine::Log::Info(engine::Cat("pending reward ", id, " stored: kind ", kind, ", value ", value));
+  engine::SettingsStore* store = engine::SettingsStore::Current();
+  if (store && store->Flush())
+    engine::Log::Info(engine::Cat("pending reward ", id, " stored: kind ", kind, ", value ", value));
+  else
+    engine::Log::Warn(engine::Cat("pending reward ", id, " is not on disk: saving does not work now"));
   if (onStored) onStored(entries.back());
   return id;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scene/UiBuilders.h"
+#include "slots/ADSlotsAgainTipPanelController.h"
 #include "ui/ADTipPanelController.h"
 
 namespace scene {
@@ -33,11 +34,24 @@ void BuildAdTip(engine::GameObject& panel) {
   MakeButton(organic, P::BUY_NAME, "common/button_yellow", "30 for 0.50", {190, 0}, 0);
   panel.AddComponent<ADTipPanelController>();
 }
+
+void BuildSlotsAgain(engine::GameObject& panel) {
+  MakeImage(panel, "SlotsIcon", "slots/symbol_6", {0, 150}, {240, 240});
+  MakeText(panel, "offer", "One more spin?\nWatch a video and the reels turn again.", 44, {780, 120},
+           {0, -80}, engine::TextAnchor::MiddleCenter, kInk);
+  MakeButton(panel, ADSlotsAgainTipPanelController::FREE_AD_NAME, "common/button_ad", "Spin again", {0, -300},
+             20);
+  panel.AddComponent<ADSlotsAgainTipPanelController>();
+}
 }  // namespace
 
 bool BuildAdPanel(engine::GameObject& panel, const std::string& name) {
   if (name == UIPanelName::UI_PANEL_AD_TIP) {
     BuildAdTip(panel);
+    return true;
+  }
+  if (name == UIPanelName::UI_PANEL_AD_SLOTS_AGAIN) {
+    BuildSlotsAgain(panel);
     return true;
   }
   return false;

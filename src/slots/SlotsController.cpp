@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "player/DataManager.h"
+#include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
 #include "slots/SlotsItemController.h"
 #include "ui/FramedPanelController.h"
@@ -46,8 +47,11 @@ void SlotsController::Start() {
   if (engine::GameObject* button = gameObject().Find(REWARD_LIST_BUTTON_NAME))
     if (auto* click = button->GetComponent<engine::Button>())
       click->onClick.AddListener([this] { OpenReawrdList(); });
-  // Paid re-spins left over from the last run start again, one after another.
-  const int saved = DataManager::GetInt(PAID_SPINS_KEY, 0);
+  // Paid re-spins left over from the last run start again, one after another: those the machine
+  // held, and those whose video ended in a run that stopped before the machine took them (their
+  // entries go with the same save as the new count).
+  int saved = DataManager::GetInt(PAID_SPINS_KEY, 0);
+  saved += PendingRewards::PayStored(PendingRewards::SLOTS_RESPIN, [](int32_t) {});
   if (saved > 0) {
     engine::Log::Info(engine::Cat("slots: resuming ", saved, " paid re-spins from the last run"));
     SetTimes(saved);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
+#include "ui/PanelTexts.h"
 
 namespace {
 constexpr float kCoinEpsilon = 0.000001f;
@@ -18,9 +19,7 @@ engine::Button* ButtonIn(engine::GameObject* root, const char* name) {
 }  // namespace
 
 void ADTipPanelController::Start() {
-  Find(gameObject());
-  mbtnClose = GetTrigger(CLOSE_NAME);
-  if (mbtnClose) mbtnClose->onPointerClick.AddListener([this] { OnCloseBtnClicked(); });
+  FramedPanelController::Start();
   organicObject = gameObject().FindDeep(ORGANIC_NAME);
   nonOrganicObject = gameObject().FindDeep(NON_ORGANIC_NAME);
   button = ButtonIn(organicObject.get(), FREE_AD_NAME);
@@ -98,6 +97,6 @@ void ADTipPanelController::OnClickBuy() {
     player->ChangeBall(BUY_BALLS);
     OnClose();
   } else {
-    GameTool::ShowTip(NOT_ENOUGH_COINS_TIP, RewardedVideoRequest::TIP_SECONDS);
+    GameTool::ShowTip(PanelTexts::NOT_ENOUGH_CASH_TIP, RewardedVideoRequest::TIP_SECONDS);
   }
 }

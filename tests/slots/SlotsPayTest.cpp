@@ -126,14 +126,6 @@ TEST_F(SlotsPay, ReSpinOfferFollowsALossOrFruitOfASpinThatWasNotPaidFor) {
   }
 }
 
-TEST_F(SlotsPay, WithoutAPanelThatOffersTheOfferIsLogged) {
-  StartOnDay(1);
-  NextSpinIs(3);
-  SpinAndPay(false);
-  AdvanceSeconds(1.1);
-  EXPECT_EQ(LogLinesWith("re-spin offer"), 1);
-}
-
 TEST_F(SlotsPay, PaidReSpinsAskedForWhileBusyRunOneAfterAnother) {
   StartWithOfferPanel();
   NextSpinIs(4);  // a coin prize: no offer in the way

@@ -9,6 +9,7 @@
 #include "services/GameAd.h"
 #include "services/SimulatedAdsSdk.h"
 #include "ui/ADTipPanelController.h"
+#include "ui/PanelTexts.h"
 #include "ui/TipController.h"
 #include "ui/UIManager.h"
 
@@ -19,7 +20,7 @@ class ADTipPanelTest : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    AdvanceSeconds(2);  // the first video has loaded
+    AdvanceSeconds(2);                               // the first video has loaded
     player().ChangeBall(-player().GetPlayerBall());  // all spent: the refill clock runs
     Open();
   }
@@ -136,7 +137,7 @@ TEST_F(ADTipPanelTest, BuyingNeedsMoreThanHalfACoinAndLeavesTheRest) {
   panel().OnClickBuy();
   EXPECT_FLOAT_EQ(player().GetPlayerCoin(), 0.5f);
   EXPECT_EQ(player().GetPlayerBall(), 0);
-  EXPECT_EQ(toast(), P::NOT_ENOUGH_COINS_TIP);
+  EXPECT_EQ(toast(), PanelTexts::NOT_ENOUGH_CASH_TIP);
   EXPECT_TRUE(shown());
   player().SetPlayerCoin(0.6f);
   panel().OnClickBuy();
