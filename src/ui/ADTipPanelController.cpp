@@ -73,7 +73,7 @@ void ADTipPanelController::OnClickFreeAD(engine::Button* shown) {
   PlayerManager* player = PlayerManager::Instance();
   if (!player) return;
   if (player->GetRecoverBallTimes() <= 0) {
-    GameTool::ShowTip(NO_REFILLS_TIP, RewardedVideoRequest::TIP_SECONDS);
+    GameTool::ShowTip(NO_REFILLS_TIP, PanelTexts::TIP_SECONDS);
     OnClose();
     return;
   }
@@ -97,6 +97,6 @@ void ADTipPanelController::OnClickBuy() {
     player->ChangeBall(BUY_BALLS);
     OnClose();
   } else {
-    GameTool::ShowTip(PanelTexts::NOT_ENOUGH_CASH_TIP, RewardedVideoRequest::TIP_SECONDS);
+    GameTool::ShowTip(NOT_ENOUGH_COINS_TIP, PanelTexts::TIP_SECONDS);
   }
 }

@@ -36,6 +36,7 @@ class ADTipPanelController : public FramedPanelController {
   static constexpr const char* OFFER_TEXT = "Watch a video: +30 balls";
   static constexpr const char* NO_REFILLS_OFFER_TEXT = "No video refills left today: new ones at midnight";
   static constexpr const char* NO_REFILLS_TIP = "No video refills left today. Come back tomorrow!";
+  static constexpr const char* NOT_ENOUGH_COINS_TIP = "Not enough coins to buy balls.";
 
   RewardedVideoRequest mVideo;
   engine::Ref<engine::GameObject> organicObject;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "services/GameAd.h"
+#include "ui/PanelTexts.h"
 
 bool RewardedVideoRequest::Start(engine::Component& owner, std::function<void(bool)> onClosed) {
   engine::Ref<engine::Component> guard(owner);
@@ -13,7 +14,7 @@ bool RewardedVideoRequest::Start(engine::Component& owner, std::function<void(bo
     if (guard) onClosed(pResult);
   });
   if (!started)
-    GameTool::ShowTip(NO_VIDEO_TIP, TIP_SECONDS);
+    GameTool::ShowTip(NO_VIDEO_TIP, PanelTexts::TIP_SECONDS);
   else
     mStartRewardVideo = true;
   return started;

@@ -12,7 +12,6 @@ class RewardedVideoRequest {
  public:
   static constexpr const char* NO_VIDEO_TIP = "No video is ready yet. Please try again in a moment.";
   static constexpr float BLOCK_SECONDS = 0.5f;
-  static constexpr float TIP_SECONDS = 1.5f;
   static constexpr int INTERSTITIAL_PERCENT = 10;
 
   bool mStartRewardVideo = false;

@@ -137,7 +137,7 @@ TEST_F(ADTipPanelTest, BuyingNeedsMoreThanHalfACoinAndLeavesTheRest) {
   panel().OnClickBuy();
   EXPECT_FLOAT_EQ(player().GetPlayerCoin(), 0.5f);
   EXPECT_EQ(player().GetPlayerBall(), 0);
-  EXPECT_EQ(toast(), PanelTexts::NOT_ENOUGH_CASH_TIP);
+  EXPECT_EQ(toast(), P::NOT_ENOUGH_COINS_TIP);
   EXPECT_TRUE(shown());
   player().SetPlayerCoin(0.6f);
   panel().OnClickBuy();
