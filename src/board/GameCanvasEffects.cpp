@@ -28,11 +28,20 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
                                         const std::string& tipName) {
   const std::string path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName;
   engine::GameObject* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  // A tip of the same kind still rising from this spot takes the amount.
+  if (parent)
+    for (engine::GameObject* child : parent->children())
+      if (auto* rising = child->destroyed() ? nullptr : child->GetComponent<MoneyTipController>();
+          rising && rising->Joins(path, pos)) {
+        rising->JoinAmount(amount);
+        return;
+      }
   engine::GameObject* tip = Spawn(scene(), path.c_str(), parent, MONEY_TIP_NAME, pos, 1);
   if (!tip) return;
   if (auto* controller = tip->GetComponent<MoneyTipController>()) {
     controller->SetAmountColor(color);
     controller->SetAmount(amount, "");
+    controller->SetShownFrom(path, pos);
   }
 }
 

@@ -28,7 +28,18 @@ void MoneyTipController::FixedUpdate() {
 }
 
 void MoneyTipController::SetAmount(float amount, const std::string& pre) {
+  mAmount = amount;
+  mPre = pre;
   if (auto* label = Label()) label->text = AMOUNT_PREFIX + pre + FloatText(amount);
+}
+
+bool MoneyTipController::Joins(const std::string& templatePath, engine::Vec2 at) const {
+  return !mRemoving && !mTemplatePath.empty() && mTemplatePath == templatePath && mShownAt == at;
+}
+
+void MoneyTipController::SetShownFrom(const std::string& templatePath, engine::Vec2 at) {
+  mTemplatePath = templatePath;
+  mShownAt = at;
 }
 
 void MoneyTipController::SetAmountColor(engine::Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 // The floating amount tip: rises 80 units from where it appeared while its label grows, then
-// disappears half a second later.
+// disappears half a second later. While it rises, later amounts for the same spot join it, so
+// that a ball resting on a brick shows one growing sum instead of a stack of overlapping tips.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,11 @@ class MoneyTipController : public engine::Component {
   void FixedUpdate() override;
 
   void SetAmount(float amount, const std::string& pre);
+  // Whether an amount shown from this template at this board point joins this tip.
+  bool Joins(const std::string& templatePath, engine::Vec2 at) const;
+  void SetShownFrom(const std::string& templatePath, engine::Vec2 at);
+  // Adds to the amount shown.
+  void JoinAmount(float amount) { SetAmount(mAmount + amount, mPre); }
   void SetAmountColor(engine::Color color);
   void SetAmountSize(int size);
   int GetAmountSize() const;
@@ -40,4 +46,7 @@ class MoneyTipController : public engine::Component {
  private:
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
+  float mAmount = 0;
+  std::string mPre, mTemplatePath;
+  engine::Vec2 mShownAt;
 };

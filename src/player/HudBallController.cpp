@@ -1,7 +1,10 @@
 #include "player/HudBallController.h"
 
+#include <cmath>
+
 #include "common/FloatText.h"
 #include "common/PanelOpener.h"
+#include "common/ShortNumber.h"
 #include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,9 +20,14 @@ void HudBallController::Start() {
       button->onClick.AddListener([this] { OnAdTip(); });
 }
 
+std::string HudBallController::BallText(int ball) {
+  const float value = static_cast<float>(ball);
+  return std::fabs(value) >= SHORT_FROM ? ShortNumberText(value) : FloatText(value);
+}
+
 void HudBallController::updateBall() {
   auto* player = PlayerManager::Instance();
-  if (amount && player) amount->text = FloatText(static_cast<float>(player->GetPlayerBall()));
+  if (amount && player) amount->text = BallText(player->GetPlayerBall());
 }
 
 void HudBallController::OnAdTip() { PanelOpener::Show(UIPanelName::UI_PANEL_AD_TIP); }

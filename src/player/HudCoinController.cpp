@@ -1,8 +1,10 @@
 #include "player/HudCoinController.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "common/ShortNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
@@ -14,6 +16,7 @@ void HudCoinController::Start() {
 }
 
 std::string HudCoinController::CoinText(float coin) {
+  if (std::fabs(coin) >= SHORT_FROM) return ShortNumberText(coin);
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(coin));
   return buf;

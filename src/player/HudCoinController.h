@@ -13,6 +13,7 @@ class Text;
 class HudCoinController : public engine::Component {
  public:
   static constexpr const char* LABEL_NAME = "Amount";
+  static constexpr float SHORT_FROM = 1e6f;  // from a million on, the short form (1.2M)
 
   engine::Text* amount = nullptr;
   engine::Ref<engine::Button> mRedeemBtn;

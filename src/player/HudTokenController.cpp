@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/FloatText.h"
+#include "common/ShortNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
@@ -14,6 +15,7 @@ void HudTokenController::Start() {
 }
 
 std::string HudTokenController::TokenText(float token) {
+  if (std::fabs(token) >= SHORT_FROM) return ShortNumberText(token);
   if (!(token > GROUPED_ABOVE)) return FloatText(token);
   std::string digits = std::to_string(std::llround(static_cast<double>(token)));
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)

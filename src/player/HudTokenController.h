@@ -15,6 +15,7 @@ class HudTokenController : public engine::Component {
   static constexpr const char* LABEL_NAME = "Amount";
   static constexpr float GROUPED_ABOVE = 1000;
   static constexpr const char* GROUP_SEPARATOR = ",";
+  static constexpr float SHORT_FROM = 1e6f;  // from a million on, the short form (1.2M)
 
   engine::Text* amount = nullptr;
   engine::Ref<engine::Button> mRedeemBtn;

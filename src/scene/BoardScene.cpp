@@ -72,7 +72,8 @@ GameObject& HudPlate(GameObject& board, const char* name, const char* icon, floa
   GameObject& hud = plate.gameObject();
   PinToTop(hud);
   MakeImage(hud, Canvas::HUD_ICON_NAME, icon, {-84, 3}, {60, 60}).raycastTarget = false;
-  MakeText(hud, HudCoinController::LABEL_NAME, "", 38, {150, 56}, {22, 3});
+  // The number shrinks to fit its room (counters also switch to a short form from a million).
+  MakeText(hud, HudCoinController::LABEL_NAME, "", 38, {150, 56}, {22, 3}).minFontSize = 20;
   return hud;
 }
 
@@ -81,6 +82,10 @@ void Hud(GameObject& board) {
   MakeImage(balls, HudBallController::AD_TIP_BUTTON_NAME, "ui_ad/icon_video", {96, 3}, {44, 44})
       .gameObject()
       .AddComponent<engine::Button>();
+  // The ball number keeps clear of the video button at the plate's right end.
+  balls.Find(HudBallController::LABEL_NAME)
+      ->GetComponent<engine::RectTransform>()
+      ->SetCentered({124, 56}, {9, 3});
   balls.AddComponent<HudBallController>();
 
   HudPlate(board, Canvas::HUD_COIN_NAME, "common/icon_coin", -130).AddComponent<HudCoinController>();

@@ -96,6 +96,9 @@ GameObject& MoneyTip(Scene& s, GameObject* parent, const char* icon) {
   auto& text = label.AddComponent<engine::Text>();
   text.fontSize = 40;
   text.alignment = engine::TextAnchor::MiddleLeft;
+  // Readable over clouds, bricks and other tips.
+  text.outlineWidth = 3;
+  text.outlineColor = engine::Color::Hex(0x2B3A55, 0.9f);
   go.AddComponent<MoneyTipController>();
   return go;
 }

@@ -1,5 +1,7 @@
 // Brick hits: hit points and opacity, the pause after a hit, credits with the buff multiples,
 // amount tips, and hits delivered by real contacts.
+#include <gmock/gmock.h>
+
 #include "board/BallController.h"
 #include "board/BoardFixture.h"
 #include "board/MoneyTipController.h"
@@ -110,6 +112,24 @@ TEST_F(MoneyBrickTest, AmountTipRisesGrowsAndGoes) {
   EXPECT_TRUE(ref);
   AdvanceSeconds(0.1);
   EXPECT_FALSE(ref);
+}
+
+// A ball resting on a brick hits it every 0.2 s: the amounts join the tip still rising from it
+// instead of stacking tips into garble; another brick's tip and a later hit get tips of their own.
+TEST_F(MoneyBrickTest, HitsWhileATipRisesJoinIt) {
+  MoneyController* brick = Brick(kCoinCell);
+  brick->beHit(1);
+  AdvanceSeconds(kPause);
+  brick->beHit(1);
+  Brick(kTokenCell)->beHit(1);
+  ASSERT_EQ(Tips().size(), 2u);
+  std::vector<std::string> texts;
+  for (MoneyTipController* tip : Tips()) texts.push_back(tip->GetAmountText());
+  EXPECT_THAT(texts, ::testing::UnorderedElementsAre("+0.1", "+5"));
+  AdvanceSeconds(0.5);  // the first tip has risen: the next hit shows a new one
+  brick->SetHp(brick->HP_MAX);
+  brick->beHit(1);
+  EXPECT_EQ(Tips().size(), 3u);
 }
 
 TEST_F(MoneyBrickTest, BallFallingOnABrickHitsItThroughPhysics) {

@@ -1,6 +1,7 @@
 // The HUD counters show the player's values in their formats and refresh on every change the
 // player manager makes, whoever asks for it.
 #include "board/BoardFixture.h"
+#include "common/ShortNumber.h"
 #include "common/UIPanelName.h"
 #include "engine/ui/Text.h"
 #include "player/HudBallController.h"
@@ -19,16 +20,32 @@ std::string Shown(GameCanvasController& board, const char* hud) {
 }
 }  // namespace
 
-TEST(HudFormats, TokensAreGroupedOnlyAboveOneThousand) {
+TEST(HudFormats, TokensAreGroupedAboveOneThousandAndShortFromAMillion) {
   struct Case {
     float tokens;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{5, "5"}, Case{999.5f, "999.5"}, Case{1000, "1000"},
-                        Case{1000.5f, "1,001"}, Case{1234567, "1,234,567"}})
+  for (const Case& c :
+       {Case{0, "0"}, Case{5, "5"}, Case{999.5f, "999.5"}, Case{1000, "1000"}, Case{1000.5f, "1,001"},
+        Case{999999, "999,999"}, Case{1234567, "1.23M"}, Case{12e6f, "12M"}, Case{3.4e38f, "3.4e38"}})
     EXPECT_EQ(HudTokenController::TokenText(c.tokens), c.text) << c.tokens;
   EXPECT_EQ(HudCoinController::CoinText(0), "0.00");
   EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
+  EXPECT_EQ(HudCoinController::CoinText(999999.f), "999999.00");
+  EXPECT_EQ(HudCoinController::CoinText(25e6f), "25M");
+  EXPECT_EQ(HudBallController::BallText(60), "60");
+  EXPECT_EQ(HudBallController::BallText(2147483647), "2.15B");
+}
+
+TEST(HudFormats, ShortNumbersKeepThreeFiguresAndRoundUpToTheNextUnit) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{1.5e6, "1.5M"}, Case{12.34e6, "12.3M"}, Case{123.4e6, "123M"}, Case{999.96e6, "1B"},
+        Case{45.6e12, "45.6T"}, Case{2e15, "2.0e15"}, Case{-3e6, "-3M"}, Case{999.4, "999"}})
+    EXPECT_EQ(ShortNumberText(c.value), c.text) << c.value;
 }
 
 TEST_F(BoardTest, HudCountersDrawAtStartAndFollowEveryChange) {

@@ -2,6 +2,9 @@
 // button; on tall screens the sky and ground reach the screen's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <string>
 
 #include "GameSceneFixture.h"
@@ -12,6 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/HudBallController.h"
+#include "player/HudCoinController.h"
+#include "player/PlayerManager.h"
 #include "ui/AdapterController.h"
 #include "ui/CanvasManager.h"
 
@@ -101,6 +108,55 @@ TEST_F(ScreenFitTest, OnTallScreensTheCloudBandAndGroundReachTheEdges) {
         (s.h - OnScreen(BoardChild(C::HUD_COIN_NAME)).max.y) / engine::View::PixelsPerUnit(Screen());
     EXPECT_GT(gap, 0);
     EXPECT_LT(gap, 60);
+  }
+}
+
+// The number's drawn extent, in world units, beside the plate's parts.
+struct Extent {
+  float left, right;
+};
+Extent TextExtent(const engine::Text& label) {
+  engine::VertexHelper vh;
+  label.BuildMesh(vh);
+  Extent e{1e9f, -1e9f};
+  for (int i = 0; i < vh.currentVertCount(); ++i) {
+    const float x = label.transform().TransformPoint(vh.corner(i).position).x;
+    e.left = std::min(e.left, x);
+    e.right = std::max(e.right, x);
+  }
+  return e;
+}
+Extent RectExtent(engine::GameObject& go) {
+  engine::Vec3 c[4];
+  go.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  return {c[0].x, c[1].x};
+}
+
+TEST_F(ScreenFitTest, EveryCounterFitsItsPlateAtAnyValueTheRecordHolds) {
+  PlayerManager& pm = *PlayerManager::Instance();
+  struct Case {
+    float coins, tokens;
+    int balls;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{999999.99f, 999999, 999999}, Case{12e6f, 12e6f, 1000000},
+                        Case{FLT_MAX, FLT_MAX, INT_MAX}, Case{-FLT_MAX, -FLT_MAX, INT_MIN}}) {
+    SCOPED_TRACE(c.balls);
+    pm.SetPlayerCoin(c.coins);
+    pm.SetPlayerToken(c.tokens);
+    pm.SetPlayerBall(c.balls);
+    StepFrames(1);
+    for (const char* name : {C::HUD_BALL_NAME, C::HUD_COIN_NAME, C::HUD_TOKEN_NAME, C::HUD_FRUITS_NAME}) {
+      engine::GameObject& plate = BoardChild(name);
+      const auto* label = plate.Find(HudCoinController::LABEL_NAME)->GetComponent<engine::Text>();
+      const Extent text = TextExtent(*label), room = RectExtent(plate);
+      const Extent icon = RectExtent(*plate.Find(C::HUD_ICON_NAME));
+      EXPECT_FALSE(label->text.empty()) << name;
+      EXPECT_GE(text.left, icon.right - 1) << name << " " << label->text;
+      EXPECT_LE(text.right, room.right - 8) << name << " " << label->text;
+      if (engine::GameObject* video = plate.Find(HudBallController::AD_TIP_BUTTON_NAME)) {
+        EXPECT_LE(text.right, RectExtent(*video).left) << label->text;
+      }
+    }
   }
 }
 

@@ -32,20 +32,31 @@ float LineWidth(const std::u32string& line, float size) {
   return w;
 }
 
-}  // namespace
-
-float Text::preferredWidth() const {
+float WidestLine(const std::string& text, float size) {
   float widest = 0;
   for (const auto& line : SplitLines(Font::DecodeUtf8(text)))
-    widest = std::max(widest, LineWidth(line, static_cast<float>(fontSize)));
+    widest = std::max(widest, LineWidth(line, size));
   return widest;
+}
+
+}  // namespace
+
+float Text::preferredWidth() const { return WidestLine(text, static_cast<float>(fontSize)); }
+
+int Text::layoutFontSize() const {
+  const RectTransform* rt = rectTransform();
+  if (minFontSize <= 0 || minFontSize >= fontSize || !rt) return fontSize;
+  const float room = rt->rect().width;
+  int size = fontSize;
+  while (size > minFontSize && WidestLine(text, static_cast<float>(size)) > room) --size;
+  return size;
 }
 
 void Text::BuildGeometry(VertexHelper& out) const {
   out.Clear();
   const RectTransform* rt = rectTransform();
   const Rect r = rt ? rt->rect() : Rect{};
-  const float size = static_cast<float>(fontSize);
+  const float size = static_cast<float>(layoutFontSize());
   const float ascent = Font::Ascent(size), descent = Font::Descent(size);
   const float lineHeight = Font::LineHeight(size) * lineSpacing;
   const std::vector<std::u32string> lines = SplitLines(Font::DecodeUtf8(text));
@@ -93,7 +104,24 @@ void Text::DrawGraphic(DrawContext& context, const Canvas& canvas) {
     for (int k = 0; k < 4; ++k)
       glyphs[q].corners[k] = LocalToPixel(mesh.corner(q * 4 + k).position.xy(), context, canvas);
   }
-  const int pixelSize = static_cast<int>(std::lround(fontSize * PixelsPerLocalUnit(context, canvas)));
+  const float pixelsPerUnit = PixelsPerLocalUnit(context, canvas);
+  const int pixelSize = static_cast<int>(std::lround(layoutFontSize() * pixelsPerUnit));
+  if (outlineWidth > 0) {
+    // Eight copies around each character, under it.
+    const float d = outlineWidth * pixelsPerUnit;
+    Color outline = outlineColor;
+    outline.a *= color.a;
+    std::vector<GlyphQuad> shifted = glyphs;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const float scale = dx != 0 && dy != 0 ? 0.7071f : 1.f;
+        const Vec2 offset{dx * d * scale, dy * d * scale};
+        for (int q = 0; q < count; ++q)
+          for (int k = 0; k < 4; ++k) shifted[q].corners[k] = glyphs[q].corners[k] + offset;
+        context.renderer.DrawGlyphs(shifted.data(), count, pixelSize, outline);
+      }
+  }
   context.renderer.DrawGlyphs(glyphs.data(), count, pixelSize, color);
 }
 

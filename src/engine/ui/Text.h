@@ -30,12 +30,22 @@ class Text : public Graphic {
   int fontSize = 40;  // in the element's units
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
+  // Best fit: when above 0 and the widest line does not fit the rectangle's width at fontSize,
+  // the label is laid out at the largest size down to this one at which it fits.
+  int minFontSize = 0;
+  // An outline this many units wide, drawn under the characters; 0 for none. It fades with the
+  // label's own colour.
+  float outlineWidth = 0;
+  Color outlineColor = Color::Black();
+
+  // The size the label is laid out and drawn at (fontSize unless best fit shrinks it).
+  int layoutFontSize() const;
 
   // The laid-out geometry before mesh effects.
   void BuildGeometry(VertexHelper& out) const;
   // The geometry as drawn: BuildGeometry, then every enabled mesh effect of the object.
   void BuildMesh(VertexHelper& out) const;
-  // Width of the widest line, in units.
+  // Width of the widest line at fontSize, in units.
   float preferredWidth() const;
 
   void DrawGraphic(DrawContext& context, const Canvas& canvas) override;
