@@ -43,7 +43,7 @@ SettingsStore::SettingsStore(fs::path file) : mFile(std::move(file)) {
 }
 
 SettingsStore::~SettingsStore() {
-  Flush();
+  if (!Flush() && mDb) Log::Error(Cat("settings: the last changes could not be saved to ", mFile.string()));
   {
     std::lock_guard lock(mMutex);
     mStop = true;
