@@ -97,6 +97,12 @@ TEST(CommandLine, ASecondCopyOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
           dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  struct KillOnExit {
+    pid_t pid;
+    ~KillOnExit() {
+      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+  } guard{game};
   for (int i = 0; i < 200 && !fs::exists(dir.path() / "settings.db"); ++i) usleep(50 * 1000);
   ASSERT_TRUE(fs::exists(dir.path() / "settings.db"));  // it holds the lock before it opens the record
 
@@ -112,6 +118,7 @@ TEST(CommandLine, ASecondCopyOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
   // A crash leaves no lock behind.
   kill(game, SIGKILL);
   waitpid(game, nullptr, 0);
+  guard.pid = -1;
   const ProgramRun after = RunProgram("--print-save" + DataDirArg(dir.path()));
   EXPECT_EQ(after.code, 0) << after.err;
   EXPECT_FALSE(nlohmann::json::parse(after.out, nullptr, false).is_discarded()) << after.out;
