@@ -24,6 +24,7 @@
 #include "player/HudTokenController.h"
 #include "scene/AnimationBuilders.h"
 #include "scene/BoardTemplates.h"
+#include "scene/PotScene.h"
 #include "scene/SlotsScene.h"
 #include "scene/UiBuilders.h"
 
@@ -149,6 +150,7 @@ void BuildBoard(engine::Scene& s, GameObject& board) {
   Wall(board, "WallTop", {0, L::HALF_HEIGHT + L::WALL_THICKNESS / 2}, {L::HALF_WIDTH * 3, L::WALL_THICKNESS});
   Floor(board);
   Marker(board, Canvas::ITEM_PARENT_NAME, {0, 0});
+  BuildPots(board);
   Hud(board);
   // Dark on the white cloud band under the ball counter.
   PinToTop(MakeText(board, Canvas::BALL_RECOVER_LABEL_NAME, "", 34, {160, 44}, {-380, L::HUD_Y - 64},

@@ -128,6 +128,8 @@ TEST_F(BoardTest, SharedBallMaterialChangesEveryBallOfItsKind) {
 TEST_F(BoardTest, BallThatMissesEverythingLeavesThroughTheFloor) {
   StartBoard();
   ClearBoard();
+  for (int pot = 1; pot <= 4; ++pot)
+    board().gameObject().Find("BottomPot" + std::to_string(pot))->SetActive(false);
   const float coins = pm().GetPlayerCoin(), tokens = pm().GetPlayerToken();
   const int stock = pm().GetPlayerBall();
   board().CreateBall({0, 0});

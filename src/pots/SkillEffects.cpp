@@ -1,0 +1,94 @@
+// Firing a pot's skill: the credit or board change, its floating tip and word over the pot, the
+// pot's next skill and the labels' refresh.
+#include <cmath>
+
+#include "board/GameCanvasController.h"
+#include "common/GameTool.h"
+#include "common/NotificationCenter.h"
+#include "player/PlayerManager.h"
+#include "pots/SkillManager.h"
+
+namespace {
+size_t Slot(int potIndex) { return static_cast<size_t>(SkillManager::convertPotIndex(potIndex)); }
+int Truncated(float amount) { return static_cast<int>(std::trunc(amount)); }
+}  // namespace
+
+void SkillManager::UseSkillWithPotIndex(int potIndex) {
+  const Skill skill = GetPotSkillWithIndex(potIndex);
+  switch (skill.rewardType) {
+    case ITEM_NONE:
+      if (skill.id == Skill::OBSTACLE_TO_TOKEN_ID) ChangeToToken(potIndex);
+      if (skill.id == Skill::ADD_COIN_BRICK_ID) AddCoinBrick(skill.skillAmount, potIndex);
+      break;
+    case ITEM_COIN:
+      AddCoin(skill.rewardAmount, potIndex);
+      break;
+    case ITEM_TOKEN:
+      AddToken(skill.rewardAmount, potIndex);
+      break;
+    case ITEM_BALL:
+      AddBall(Truncated(skill.rewardAmount), potIndex);
+      break;
+    case ITEM_FRUIT:
+      AddFruit(Truncated(skill.rewardAmount), potIndex);
+      break;
+    default:
+      break;
+  }
+  UpdatePotSkillWithIndex(potIndex);
+  if (NotificationCenter* center = NotificationCenter::DefaultCenter())
+    center->PostNotification(this, UPDATE_SKILL);
+}
+
+void SkillManager::AddCoin(float amount, int potIndex) {
+  if (PlayerManager* player = PlayerManager::Instance()) player->AddCoin(amount);
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->UpdateCoin();
+  board->PlayGetCoinAnimation(amount);
+  board->PlayMoneyTip({0, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], amount,
+                      GameCanvasController::COIN_MONEY_TIP_TEMPLATE);
+  board->PlayFloatWordEffect(WORD_COIN, mFloatWordPos[Slot(potIndex)]);
+}
+
+void SkillManager::AddToken(float token, int potIndex) {
+  if (PlayerManager* player = PlayerManager::Instance()) player->AddToken(token);
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->UpdateToken();
+  board->PlayMoneyTip({1, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], token, "");
+  board->PlayFloatWordEffect(WORD_TOKEN, mFloatWordPos[Slot(potIndex)]);
+}
+
+void SkillManager::AddBall(int ball, int potIndex) {
+  if (PlayerManager* player = PlayerManager::Instance()) player->ChangeBall(ball);
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->UpdateBall();
+  board->PlayFloatWordEffect(WORD_BALL, mFloatWordPos[Slot(potIndex)]);
+}
+
+void SkillManager::AddFruit(int amount, int potIndex) {
+  // The slot still holds the firing skill: it is drawn again only after the effect.
+  const int fruitId = GetPotSkillWithIndex(potIndex).extraId;
+  if (PlayerManager* player = PlayerManager::Instance()) player->AddPlayerFruit(fruitId, amount);
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->UpdateFruits();
+  board->PlayFloatWordEffect(WORD_FRUIT, mFloatWordPos[Slot(potIndex)]);
+}
+
+void SkillManager::AddCoinBrick(int amount, int potIndex) {
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->AddCoinBrickToScene(amount);
+  board->PlayFloatWordEffect(WORD_COIN_BRICK, mFloatWordPos[Slot(potIndex)]);
+}
+
+void SkillManager::ChangeToToken(int potIndex) {
+  GameCanvasController* board = GameTool::GetGameCanvasController();
+  if (!board) return;
+  board->ChangeObstacleToToken();
+  board->RecoverAllTokenHP();
+  board->PlayFloatWordEffect(WORD_OBSTACLE_TO_TOKEN, mFloatWordPos[Slot(potIndex)]);
+}
