@@ -162,9 +162,7 @@ SkillTable<Row> Load(std::string_view path) {
   } else {
     table.error = "the file cannot be read";
   }
-  if (!table.ok())
-    engine::Log::Error(
-        engine::Cat("skill table ", path, ".json not loaded: ", table.error));
+  if (!table.ok()) engine::Log::Error(engine::Cat("skill table ", path, ".json not loaded: ", table.error));
   return table;
 }
 }  // namespace
