@@ -136,10 +136,10 @@ void CoinGainAnimation(GameObject& board) {
 
 void BuildBoard(engine::Scene& s, GameObject& board) {
   RegisterBoardTemplates();
-  engine::PhysicsWorld::Of(s).IgnoreLayerCollision(BoardTuning::BALL_LAYER, BoardTuning::BALL_LAYER);
-  // A ball falls at most about 35 units per step (17.5 m/s from the release height), less than
-  // its own diameter (44) and far less than a brick (60) or a wall: it cannot pass through
-  // anything between two steps, so the board needs no time-of-impact solving.
+  // A ball falls at most about 40 units per step (20 m/s from the release height to the pots at
+  // 1.5 times gravity), less than its own diameter (44) and far less than a brick (60), a pot's
+  // zone (40 plus the ball) or a wall: it cannot pass through anything between two steps, so the
+  // board needs no time-of-impact solving.
   engine::PhysicsWorld::Of(s).SetContinuousPhysics(false);
   // Children in drawing order; balls are put at place 10, over the bricks and under the effects.
   Marker(board, Canvas::TOP_OBJ_NAME, {0, L::RELEASE_Y});

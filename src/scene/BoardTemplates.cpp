@@ -56,11 +56,8 @@ GameObject& ItemObject(Scene& s, GameObject* parent, const char* name, const cha
 
 GameObject& Brick(Scene& s, GameObject* parent, const char* name, const char* sprite, int type) {
   GameObject& go = ItemObject(s, parent, name, sprite);
-  // The body's box, its top raised to a low ridge in the middle so that balls roll off instead of
-  // coming to rest on it.
-  const float w = Tune::BRICK_BODY_WIDTH / 2, h = Tune::BRICK_BODY_HEIGHT / 2;
-  go.AddComponent<engine::PolygonCollider2D>().SetPoints(
-      {{-w, -h}, {w, -h}, {w, h - Tune::BRICK_RIDGE}, {0, h}, {-w, h - Tune::BRICK_RIDGE}});
+  // A flat-topped box: a ball that comes to rest on it keeps hitting it until it breaks.
+  go.AddComponent<engine::BoxCollider2D>().SetSize({Tune::BRICK_BODY_WIDTH, Tune::BRICK_BODY_HEIGHT});
   auto& money = go.AddComponent<MoneyController>();
   money.HP_MAX = Tune::BRICK_HP_MAX;
   money.type = type;
@@ -82,8 +79,9 @@ GameObject& Ball(Scene& s, GameObject* parent, const char* sprite,
   go.AddComponent<engine::CircleCollider2D>().SetRadius(Tune::BALL_RADIUS);
   auto& body = go.AddComponent<engine::Rigidbody2D>();
   body.SetMass(Tune::BALL_MASS);
+  body.SetSleepingAllowed(false);  // a ball at rest on a stud must not drop out of the simulation
   body.SetSharedMaterial(material);
-  go.AddComponent<BallController>();
+  go.AddComponent<BallController>().giavityScale = Tune::GRAVITY_SCALE;
   return go;
 }
 

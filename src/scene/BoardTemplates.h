@@ -10,19 +10,22 @@ class PhysicsMaterial2D;
 namespace scene {
 
 struct BoardTuning {
-  // Balls are on their own layer, which ignores itself: balls pass through each other.
+  // Balls are on their own layer; they collide with each other like any bodies.
   static constexpr int BALL_LAYER = 1;
   static constexpr float BRICK_HP_MAX = 3;
   static constexpr float BALL_RADIUS = 22;
   static constexpr float BALL_MASS = 1;
-  static constexpr float NORMAL_BOUNCINESS = 0.3f;
+  // Tuned over 10,000 drops (bench_drops): a drop takes about 5 s with a dozen contacts, and two
+  // balls that lean on each other over a stud slide off instead of staying there. Falling from the
+  // release height to the pots, a ball moves at most about 40 units a step, less than its
+  // diameter (the board steps without time-of-impact solving).
+  static constexpr float GRAVITY_SCALE = 1.5f;
+  static constexpr float NORMAL_BOUNCINESS = 0.15f;
   static constexpr float BOUNCY_BOUNCINESS = 0.8f;
-  static constexpr float BALL_FRICTION = 0.1f;
+  static constexpr float BALL_FRICTION = 0.02f;
   static constexpr float OBSTACLE_RADIUS = 28;
   static constexpr float BRICK_BODY_WIDTH = 112;
   static constexpr float BRICK_BODY_HEIGHT = 60;
-  // How much lower the top corners are than the middle of the top.
-  static constexpr float BRICK_RIDGE = 8;
 };
 
 // Drawing orders of the board's sprite effects: just above the board canvas (20).

@@ -28,8 +28,9 @@ constexpr const char* kColliderName = "Collider";
 constexpr const char* kLabelName = "Reward";
 const engine::Color kLabelInk = engine::Color::Hex(0x2B3A55);
 
-// The trigger covers the opening, from just under the rim to a little above it.
-constexpr Vec2 kBottomZoneSize{232, 40}, kBottomZoneAt{0, 30};
+// The trigger covers the opening, from just under the rim to a little above it, across the pot's
+// whole width: the gaps left between the pots and at the walls are narrower than a ball.
+constexpr Vec2 kBottomZoneSize{240, 40}, kBottomZoneAt{0, 30};
 constexpr Vec2 kMoveZoneSize{150, 30}, kMoveZoneAt{0, 18};
 
 void Overlay(GameObject& visual, const char* name, const char* sprite) {

@@ -76,6 +76,7 @@ void BodyLink::CreateBody(const SyncContext& ctx) {
     def.gravityScale = rigidbody->mGravityScale;
     def.bullet = rigidbody->mBullet;
     def.fixedRotation = rigidbody->mFreezeRotation;
+    def.allowSleep = rigidbody->mSleepingAllowed;
     def.linearVelocity = {rigidbody->mPendingVelocity.x, rigidbody->mPendingVelocity.y};
     def.angularVelocity = Radians(rigidbody->mPendingAngularVelocity);
     rigidbody->mPendingVelocity = {};

@@ -49,6 +49,11 @@ void Rigidbody2D::SetBullet(bool on) {
   if (mLink && mLink->body) mLink->body->SetBullet(on);
 }
 
+void Rigidbody2D::SetSleepingAllowed(bool on) {
+  mSleepingAllowed = on;
+  if (mLink && mLink->body) mLink->body->SetSleepingAllowed(on);
+}
+
 void Rigidbody2D::SetFreezeRotation(bool on) {
   mFreezeRotation = on;
   if (mLink && mLink->body) mLink->body->SetFixedRotation(on);

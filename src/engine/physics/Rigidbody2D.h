@@ -37,6 +37,9 @@ class Rigidbody2D : public Component {
   // Continuous collision against other moving bodies, for fast balls.
   bool bullet() const { return mBullet; }
   void SetBullet(bool on);
+  // False keeps the body awake even when it comes to rest (it never drops out of the simulation).
+  bool sleepingAllowed() const { return mSleepingAllowed; }
+  void SetSleepingAllowed(bool on);
   bool freezeRotation() const { return mFreezeRotation; }
   void SetFreezeRotation(bool on);
   // Used by this body's colliders that have no material of their own.
@@ -66,6 +69,7 @@ class Rigidbody2D : public Component {
   bool mSimulated = true;
   bool mBullet = false;
   bool mFreezeRotation = false;
+  bool mSleepingAllowed = true;
   std::shared_ptr<PhysicsMaterial2D> mMaterial;
   // The mass the body is given: a zero or negative mass counts as a tiny one.
   float SimulatedMass() const { return mMass > kMinMass ? mMass : kMinMass; }

@@ -19,6 +19,19 @@ TEST_F(PhysicsBodies, FallsUnderGravityAtOneHundredUnitsPerMetre) {
   EXPECT_NEAR(ball.GetComponent<Rigidbody2D>()->velocity().y, -9.81f, 0.01f);
 }
 
+TEST_F(PhysicsBodies, ABodyAtRestSleepsUnlessSleepingIsOff) {
+  Floor();
+  auto& sleeper = Ball({-200, 25});
+  auto& waker = Ball({200, 25});
+  waker.GetComponent<Rigidbody2D>()->SetSleepingAllowed(false);
+  StepPhysics(100);  // two seconds at rest on the floor
+  EXPECT_FALSE(sleeper.GetComponent<Rigidbody2D>()->IsAwake());
+  EXPECT_TRUE(waker.GetComponent<Rigidbody2D>()->IsAwake());
+  waker.GetComponent<Rigidbody2D>()->SetSleepingAllowed(true);  // reaches a body that exists
+  StepPhysics(100);
+  EXPECT_FALSE(waker.GetComponent<Rigidbody2D>()->IsAwake());
+}
+
 TEST_F(PhysicsBodies, ForceActsForOneStepAndImpulseAtOnceScaledByMass) {
   struct Case {
     ForceMode2D mode;
