@@ -1,5 +1,6 @@
 // Firing a pot's skill: the credit or board change, its floating tip and word over the pot, the
-// pot's next skill and the labels' refresh.
+// pot's next skill and the labels' refresh. The HUD counters follow the player manager's balances
+// by themselves.
 #include <cmath>
 
 #include "board/GameCanvasController.h"
@@ -40,49 +41,45 @@ void SkillManager::UseSkillWithPotIndex(int potIndex) {
     center->PostNotification(this, UPDATE_SKILL);
 }
 
+void SkillManager::ShowWordOverPot(const char* word, int potIndex) const {
+  if (GameCanvasController* board = GameTool::GetGameCanvasController())
+    board->PlayFloatWordEffect(word, mFloatWordPos[Slot(potIndex)]);
+}
+
 void SkillManager::AddCoin(float amount, int potIndex) {
   if (PlayerManager* player = PlayerManager::Instance()) player->AddCoin(amount);
-  GameCanvasController* board = GameTool::GetGameCanvasController();
-  if (!board) return;
-  board->UpdateCoin();
-  board->PlayGetCoinAnimation(amount);
-  board->PlayMoneyTip({0, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], amount,
-                      GameCanvasController::COIN_MONEY_TIP_TEMPLATE);
-  board->PlayFloatWordEffect(WORD_COIN, mFloatWordPos[Slot(potIndex)]);
+  if (GameCanvasController* board = GameTool::GetGameCanvasController()) {
+    board->PlayGetCoinAnimation(amount);
+    board->PlayMoneyTip({0, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], amount,
+                        GameCanvasController::COIN_MONEY_TIP_TEMPLATE);
+  }
+  ShowWordOverPot(WORD_COIN, potIndex);
 }
 
 void SkillManager::AddToken(float token, int potIndex) {
   if (PlayerManager* player = PlayerManager::Instance()) player->AddToken(token);
-  GameCanvasController* board = GameTool::GetGameCanvasController();
-  if (!board) return;
-  board->UpdateToken();
-  board->PlayMoneyTip({1, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], token, "");
-  board->PlayFloatWordEffect(WORD_TOKEN, mFloatWordPos[Slot(potIndex)]);
+  if (GameCanvasController* board = GameTool::GetGameCanvasController())
+    board->PlayMoneyTip({1, 1, 0, 1}, mMontyeTipPos[Slot(potIndex)], token, "");
+  ShowWordOverPot(WORD_TOKEN, potIndex);
 }
 
 void SkillManager::AddBall(int ball, int potIndex) {
   if (PlayerManager* player = PlayerManager::Instance()) player->ChangeBall(ball);
-  GameCanvasController* board = GameTool::GetGameCanvasController();
-  if (!board) return;
-  board->UpdateBall();
-  board->PlayFloatWordEffect(WORD_BALL, mFloatWordPos[Slot(potIndex)]);
+  ShowWordOverPot(WORD_BALL, potIndex);
 }
 
 void SkillManager::AddFruit(int amount, int potIndex) {
   // The slot still holds the firing skill: it is drawn again only after the effect.
   const int fruitId = GetPotSkillWithIndex(potIndex).extraId;
   if (PlayerManager* player = PlayerManager::Instance()) player->AddPlayerFruit(fruitId, amount);
-  GameCanvasController* board = GameTool::GetGameCanvasController();
-  if (!board) return;
-  board->UpdateFruits();
-  board->PlayFloatWordEffect(WORD_FRUIT, mFloatWordPos[Slot(potIndex)]);
+  ShowWordOverPot(WORD_FRUIT, potIndex);
 }
 
 void SkillManager::AddCoinBrick(int amount, int potIndex) {
   GameCanvasController* board = GameTool::GetGameCanvasController();
   if (!board) return;
   board->AddCoinBrickToScene(amount);
-  board->PlayFloatWordEffect(WORD_COIN_BRICK, mFloatWordPos[Slot(potIndex)]);
+  ShowWordOverPot(WORD_COIN_BRICK, potIndex);
 }
 
 void SkillManager::ChangeToToken(int potIndex) {
@@ -90,5 +87,5 @@ void SkillManager::ChangeToToken(int potIndex) {
   if (!board) return;
   board->ChangeObstacleToToken();
   board->RecoverAllTokenHP();
-  board->PlayFloatWordEffect(WORD_OBSTACLE_TO_TOKEN, mFloatWordPos[Slot(potIndex)]);
+  ShowWordOverPot(WORD_OBSTACLE_TO_TOKEN, potIndex);
 }

@@ -101,4 +101,5 @@ class SkillManager : public engine::Component, public SceneSingleton<SkillManage
 
  private:
   float CoinBalance() const;
+  void ShowWordOverPot(const char* word, int potIndex) const;
 };

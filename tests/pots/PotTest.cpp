@@ -3,10 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "pots/LogCapture.h"
 #include "pots/PotColliderController.h"
 #include "pots/PotRewardController.h"
+#include "slots/SlotsController.h"
 
 namespace {
 
@@ -93,23 +94,53 @@ TEST_F(PotTest, APotPaysOnlyForABallAndOnlyOncePerBall) {
   EXPECT_FALSE(stone.destroyed());
 }
 
-TEST_F(PotTest, BallThroughTheMovingPotAsksForTheSlotsAndKeepsFalling) {
-  LogCapture log;
+class MovingPotTest : public PotTest {
+ protected:
+  SlotsController& Slots() {
+    return *board().gameObject().FindDeep(Canvas::SLOTS_OBJECT_NAME)->GetComponent<SlotsController>();
+  }
+  // Drops a ball straight through the standing moving pot; true once it is below the pot.
+  bool DropThroughMovingPot(engine::Ref<engine::GameObject>& ball) {
+    board().SetMovePotSpeed(0);
+    const engine::Vec3 at = MovePot().transform().localPosition();
+    ball = board().CreateBall({at.x, 0});
+    StepUntil([&] { return !ball || ball->transform().localPosition().y < at.y - 60; }, 4);
+    return static_cast<bool>(ball);
+  }
+  int SlotsWords() {
+    int n = 0;
+    for (auto* g : board().gameObject().Find(Canvas::ANIMATION_PARENT_NAME)->children())
+      if (auto* r = g->GetComponent<engine::SpriteRenderer>();
+          r && r->sprite && r->sprite->name == "word_slots_start")
+        ++n;
+    return n;
+  }
+};
+
+TEST_F(MovingPotTest, BallThroughTheMovingPotStartsTheIdleSlotsAndKeepsFalling) {
   StartEmptyBoard();
-  board().SetMovePotSpeed(0);
-  const engine::Vec3 at = MovePot().transform().localPosition();
-  engine::Ref<engine::GameObject> ball(board().CreateBall({at.x, 0}));
-  ball->AddComponent<engine::CircleCollider2D>().SetRadius(20);  // two contacts begin at once
-  const int wordsBefore = CountObjectsNamed(GameCanvasController::WORD_EFFECT_NAME);
-  StepUntil([&] { return ball && ball->transform().localPosition().y < at.y - 60; }, 4);
-  ASSERT_TRUE(ball);  // not removed
-  EXPECT_EQ(log.Count("StartSlots(false)"), 1);
-  // The board's slot gate says no: no light, particles, sound or word.
-  EXPECT_FALSE(LightOn(MovePot()));
-  EXPECT_FALSE(PotVisual(MovePot()).GetComponent<engine::AudioSource>()->isPlaying());
-  EXPECT_EQ(CountObjectsNamed(GameCanvasController::WORD_EFFECT_NAME), wordsBefore);
+  AdvanceSeconds(0.5);  // the reels are in place
+  ASSERT_FALSE(Slots().GetStartState());
+  engine::Ref<engine::GameObject> ball;
+  ASSERT_TRUE(DropThroughMovingPot(ball));  // not removed
+  EXPECT_TRUE(Slots().GetStartState() || Slots().IsMoving());
+  EXPECT_TRUE(LightOn(MovePot()));
+  EXPECT_TRUE(PotVisual(MovePot()).GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_EQ(SlotsWords(), 1);
   StepUntil([&] { return !ball; }, 3);
   EXPECT_FALSE(ball);  // a bottom pot caught it
+}
+
+TEST_F(MovingPotTest, BallThroughTheMovingPotWhileTheSlotsSpinDoesNothing) {
+  StartEmptyBoard();
+  AdvanceSeconds(0.5);
+  ASSERT_TRUE(board().StartSlots(false));
+  engine::Ref<engine::GameObject> ball;
+  ASSERT_TRUE(DropThroughMovingPot(ball));
+  EXPECT_FALSE(LightOn(MovePot()));
+  EXPECT_FALSE(PotVisual(MovePot()).GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_EQ(SlotsWords(), 0);
+  EXPECT_EQ(Slots().Times(), 0);  // nothing queued
 }
 
 TEST_F(PotTest, RewardSoundDoesNotRestartWhilePlaying) {
