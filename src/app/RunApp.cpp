@@ -1,10 +1,13 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 #include "app/PrintSave.h"
 #include "app/Window.h"
 #include "common/DeployConfig.h"
@@ -33,9 +36,20 @@ constexpr float kHeadlessFrame = 1.0f / engine::Time::kTargetFrameRate;
 // Headless runs lay the screen out as the default window does.
 constexpr int kHeadlessWidth = 540, kHeadlessHeight = 960;
 
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// With --seconds, as fast as the frames run (tests, benchmarks); without, at real time until
+// stopped, so that a long headless run spends game time as a player would.
 int RunHeadless(engine::Scene& scene, const AppOptions& o) {
   const double limit = o.seconds.value_or(1e300);
-  while (!gStop && engine::Time::unscaledTime < limit - 1e-9) scene.Frame(kHeadlessFrame);
+  FramePacer pacer(kHeadlessFrame, SteadySeconds());
+  while (!gStop && engine::Time::unscaledTime < limit - 1e-9) {
+    scene.Frame(kHeadlessFrame);
+    if (!o.seconds)
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAfterFrame(SteadySeconds())));
+  }
   // Headless frames are not drawn; the last one is drawn once, in software, for the screenshot.
   if (!o.screenshot.empty() && !DrawOffscreenScreenshot(scene, o.screenshot)) {
     std::cerr << "brickfall: cannot write the screenshot " << o.screenshot << "\n";
