@@ -51,39 +51,39 @@ int BoardTest::CountObjectsNamed(const std::string& name) {
   return n;
 }
 
-void BoardTest::ExpectGridInvariant() {
+void BoardTest::ExpectGridInvariant() { EXPECT_EQ(GridViolation(), ""); }
+
+std::string BoardTest::GridViolation() {
   int itemCells = 0;
   for (int i = 0; i < kCells; ++i) {
     const int layout = Canvas::LAYOUT[i / Canvas::COL][i % Canvas::COL];
     const int value = board().GetItemsDataWithIndex(i);
-    const std::string brickName = Canvas::BRICK_PREFIX + std::to_string(i);
-    const std::string obstacleName = Canvas::OBSTACLE_PREFIX + std::to_string(i);
-    SCOPED_TRACE("cell " + std::to_string(i));
-    if (layout == Canvas::BLOCKED_CELL) {
-      EXPECT_EQ(value, Canvas::BLOCKED_CELL);
-    }
-    if (layout == Canvas::EDGE_CELL) {
-      EXPECT_NE(value, Canvas::OBSTACLE_TAG);
-    }
+    const std::string cell = "cell " + std::to_string(i) + " (value " + std::to_string(value) + "): ";
+    if (layout == Canvas::BLOCKED_CELL && value != Canvas::BLOCKED_CELL)
+      return cell + "a blocked cell is used";
+    if (layout == Canvas::EDGE_CELL && value == Canvas::OBSTACLE_TAG)
+      return cell + "an obstacle on an edge cell";
     const bool brick = value == Canvas::COIN_TAG || value == Canvas::TOKEN_TAG;
     const bool obstacle = value == Canvas::OBSTACLE_TAG;
-    if (!brick && !obstacle) {
-      EXPECT_EQ(value, layout);
-    }
+    if (!brick && !obstacle && value != layout) return cell + "an empty cell lost its layout value";
     itemCells += brick || obstacle;
-    EXPECT_EQ(CountObjectsNamed(brickName), brick ? 1 : 0);
-    EXPECT_EQ(CountObjectsNamed(obstacleName), obstacle ? 1 : 0);
+    if (CountObjectsNamed(Canvas::BRICK_PREFIX + std::to_string(i)) != (brick ? 1 : 0))
+      return cell + "brick objects do not match the grid";
+    if (CountObjectsNamed(Canvas::OBSTACLE_PREFIX + std::to_string(i)) != (obstacle ? 1 : 0))
+      return cell + "obstacle objects do not match the grid";
     engine::GameObject* item = board().FindItemObject(i, value);
     if (!item) continue;
-    EXPECT_EQ(item->transform().localPosition().xy(), board().GetCellPosition(i));
+    if (item->transform().localPosition().xy() != board().GetCellPosition(i))
+      return cell + "item off its cell";
     if (brick) {
       auto* money = item->GetComponent<MoneyController>();
-      ASSERT_NE(money, nullptr);
-      EXPECT_EQ(money->type, value);
-      EXPECT_EQ(money->mIndex, i);
+      if (!money) return cell + "brick without its controller";
+      if (money->type != value || money->mIndex != i) return cell + "brick's type or index differs";
     }
   }
-  EXPECT_EQ(static_cast<int>(Items().size()), itemCells);
+  if (static_cast<int>(Items().size()) != itemCells)
+    return std::to_string(Items().size()) + " item objects for " + std::to_string(itemCells) + " item cells";
+  return "";
 }
 
 void BoardTest::ClearBoard() {

@@ -40,6 +40,8 @@ class BoardTest : public testsupport::HeadlessTest {
 
   // Every item cell has exactly its object, at the cell's place; no object stands elsewhere.
   void ExpectGridInvariant();
+  // The first break of that invariant, or "" when it holds.
+  std::string GridViolation();
 
   // Empties the board (no refill) and then puts `tag` items on the given cells.
   void ClearBoard();
