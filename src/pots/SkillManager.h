@@ -71,6 +71,8 @@ class SkillManager : public engine::Component, public SceneSingleton<SkillManage
   // Loads the pot table, draws the four pot skills, loads the AD table.
   void Awake() override;
   void OnDestroy() override;
+  // First frame: the first AD skill offer; AD skills owed from the last run fire soon after.
+  void Start() override;
 
   // Tables: a missing or broken file leaves the table as it was (empty at start) and logs why.
   void LoadSkillFromFile();
@@ -98,6 +100,39 @@ class SkillManager : public engine::Component, public SceneSingleton<SkillManage
   void AddFruit(int amount, int potIndex);
   void AddCoinBrick(int amount, int potIndex);
   void ChangeToToken(int potIndex);
+
+  // The AD skills (ADSkills.cpp): the offer and the eight effects.
+  static constexpr const char* UPDATE_AD_SKILL = "UpdateADSkill";
+  static constexpr float AD_SKILL_RICH_BALANCE = 190;  // from here on the weights are ratio_1
+  static constexpr float AD_SKILL_BUFF_SECONDS = 60;
+  static constexpr int BOUNCY_BALLS = 10;
+  static constexpr float CONTINUOUS_BALL_SECONDS = 15;
+  static constexpr float CONTINUOUS_BALL_INTERVAL = 1.5f;
+  static constexpr engine::Vec2 CONTINUOUS_BALL_POSITION{500, 0};
+  static constexpr float SLOW_POT_SPEED = 150;
+  static constexpr float NORMAL_POT_SPEED = 300;
+  static constexpr float STORED_AD_SKILL_DELAY = 2;  // the board has filled by then
+
+  // The next offer: scripted for a player's first four, then drawn; announced with UpdateADSkill.
+  // A draw whose candidates weigh less than 1 in all offers nothing (logged).
+  void UpdateAdSkill();
+  std::vector<ADSkill> GetFilterADSkill() const;
+  int GetADSkillConfigRatio(const ADSkill* s) const;
+  int64_t GetADSkillRatioCount(const std::vector<ADSkill>& adSkillList) const;
+  // The effect of the skill on offer; its video's pending reward is paid with it.
+  void UseADSkill();
+  void UseADSkillWithID(int id);
+  // Fires the AD skills whose video was watched in a run that ended before they fired.
+  void PayStoredAdSkills();
+  int GetADSkillBuffTime(int id) const;
+  int GetAdSkillID() const { return mAdSkillID; }
+  void TokenEarningsDouble(float seconds);
+  void ChangeNotMoneyToMoney();
+  void StartSlots();
+  void ChangeMovePotSpeed(float seconds);
+  void ContinuousStartBall(float seconds, float interval);
+  void DontRecoverObstacle(float seconds);
+  void Bomb();
 
  private:
   float CoinBalance() const;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "pots/ADSkillTipPanelController.h"
 #include "scene/UiBuilders.h"
 #include "slots/ADSlotsAgainTipPanelController.h"
 #include "ui/ADTipPanelController.h"
@@ -35,6 +36,15 @@ void BuildAdTip(engine::GameObject& panel) {
   panel.AddComponent<ADTipPanelController>();
 }
 
+void BuildAdSkillTip(engine::GameObject& panel) {
+  using P = ADSkillTipPanelController;
+  MakeText(panel, P::TITLE_NAME, "", 60, {760, 80}, {0, 300}, engine::TextAnchor::MiddleCenter, kInk);
+  MakeImage(panel, P::ICON_NAME, "ad_skill/icon_5", {0, -38}, {378, P::ICON_HEIGHT});
+  MakeText(panel, P::DESC_NAME, "", 38, {780, 110}, {0, -240}, engine::TextAnchor::MiddleCenter, kInk);
+  MakeButton(panel, P::VIDEO_BUTTON_NAME, "common/button_ad", "Use it free", {0, -380}, 20);
+  panel.AddComponent<ADSkillTipPanelController>();
+}
+
 void BuildSlotsAgain(engine::GameObject& panel) {
   MakeImage(panel, "SlotsIcon", "slots/symbol_6", {0, 150}, {240, 240});
   MakeText(panel, "offer", "One more spin?\nWatch a video and the reels turn again.", 44, {780, 120},
@@ -52,6 +62,10 @@ bool BuildAdPanel(engine::GameObject& panel, const std::string& name) {
   }
   if (name == UIPanelName::UI_PANEL_AD_SLOTS_AGAIN) {
     BuildSlotsAgain(panel);
+    return true;
+  }
+  if (name == UIPanelName::UI_PANEL_AD_SKILL_TIP) {
+    BuildAdSkillTip(panel);
     return true;
   }
   return false;

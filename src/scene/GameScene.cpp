@@ -8,6 +8,7 @@
 #include "player/PlayerManager.h"
 #include "pots/SkillManager.h"
 #include "scene/AdScene.h"
+#include "scene/AdSkillScene.h"
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
@@ -31,6 +32,7 @@ void BuildGameScene(engine::Scene& s) {
   BuildDecorations(s);
   GameCanvases canvases = BuildCanvases(s);
   BuildBoard(s, *canvases.board);
+  BuildAdSkillWidget(*canvases.board);
   BuildPanels(*canvases.ui);
   BuildAdService(s, *canvases.ad);
   s.CreateGameObject("StartController").AddComponent<StartController>();
