@@ -43,9 +43,7 @@ const SkillText* ADSkillTipPanelController::TextFor(int id) {
 }
 
 void ADSkillTipPanelController::Start() {
-  Find(gameObject());
-  mbtnClose = GetTrigger(CLOSE_NAME);
-  if (mbtnClose) mbtnClose->onPointerClick.AddListener([this] { OnCloseBtnClicked(); });
+  FramedPanelController::Start();
   button = Child<engine::Button>(gameObject(), VIDEO_BUTTON_NAME);
   if (button) button->onClick.AddListener([this] { OnClickFreeAD(); });
   AddHandler(AdSkillController::UPDATE_AD_SKILL, [this] { UpdateADSkill(); });

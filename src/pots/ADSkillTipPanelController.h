@@ -31,7 +31,6 @@ class ADSkillTipPanelController : public FramedPanelController, public Notificat
   // Null for an id outside 1 to 8.
   static const SkillText* TextFor(int id);
 
-  engine::Ref<UIEventTrigger> mbtnClose;
   RewardedVideoRequest mVideo;
   engine::Ref<engine::Button> button;
 
@@ -45,5 +44,5 @@ class ADSkillTipPanelController : public FramedPanelController, public Notificat
   void SetIcon(const std::string& iconName, float width, float height);
   void OnClickFreeAD();
   void OnRewardedVideoClosed(bool pResult);
-  void OnCloseBtnClicked();
+  void OnCloseBtnClicked() override;
 };

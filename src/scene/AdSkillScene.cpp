@@ -11,7 +11,7 @@
 namespace scene {
 namespace {
 using W = AdSkillController;
-constexpr engine::Vec2 kWidgetPosition{360, 760};
+constexpr engine::Vec2 kWidgetPosition{390, 760};
 constexpr engine::Vec2 kIconSize{120, 115};
 constexpr engine::Vec2 kTitlePosition{0, -112};
 constexpr engine::Color kCountColor{1, 1, 1, 1};
@@ -46,7 +46,7 @@ void BuildAdSkillWidget(engine::GameObject& board) {
   MakeImage(inUse, W::HIGHLIGHT_NAME, "ad_skill/highlight_point", {0, 70}, {30, 30}).raycastTarget = false;
   inUse.SetActive(false);
 
-  engine::Image& tip = MakeImage(widget, W::TIP_NAME, "ad_skill/tip_5", {0, -40}, {360, 96});
+  engine::Image& tip = MakeImage(widget, W::TIP_NAME, "ad_skill/tip_5", {0, -40}, {300, 80});
   tip.raycastTarget = false;
   tip.gameObject().SetActive(false);
 
