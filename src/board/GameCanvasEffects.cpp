@@ -3,6 +3,7 @@
 
 #include "board/EffectControllers.h"
 #include "board/GameCanvasController.h"
+#include "board/GameSceneController.h"
 #include "board/MoneyTipController.h"
 #include "board/SlotsRewardAniController.h"
 #include "common/GameTool.h"
@@ -34,6 +35,7 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
       if (auto* rising = child->destroyed() ? nullptr : child->GetComponent<MoneyTipController>();
           rising && rising->Joins(path, pos)) {
         rising->JoinAmount(amount);
+        rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
         return;
       }
   engine::GameObject* tip = Spawn(scene(), path.c_str(), parent, MONEY_TIP_NAME, pos, 1);
@@ -42,6 +44,7 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
     controller->SetAmountColor(color);
     controller->SetAmount(amount, "");
     controller->SetShownFrom(path, pos);
+    controller->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
   }
 }
 

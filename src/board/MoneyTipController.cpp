@@ -3,6 +3,7 @@
 #include "common/FloatText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 void MoneyTipController::Awake() {
@@ -35,6 +36,19 @@ void MoneyTipController::SetAmount(float amount, const std::string& pre) {
 
 bool MoneyTipController::Joins(const std::string& templatePath, engine::Vec2 at) const {
   return !mRemoving && !mTemplatePath.empty() && mTemplatePath == templatePath && mShownAt == at;
+}
+
+void MoneyTipController::KeepInside(float halfWidth) {
+  auto* label = Label();
+  auto* rt = label ? label->rectTransform() : nullptr;
+  if (!rt) return;
+  // The text starts at the label's left edge and grows about the label's centre.
+  const float right =
+      label->transform().localPosition().x + (rt->rect().xMin() + label->preferredWidth()) * LARGEST_SCALE;
+  engine::Vec3 at = transform().localPosition();
+  if (at.x + right <= halfWidth) return;
+  at.x = halfWidth - right;
+  transform().SetLocalPosition(at);
 }
 
 void MoneyTipController::SetShownFrom(const std::string& templatePath, engine::Vec2 at) {

@@ -21,6 +21,7 @@ class MoneyTipController : public engine::Component {
   static constexpr float START_SCALE = 0.7f;
   static constexpr float SCALE_STEP = 0.01f;
   static constexpr float REMOVE_DELAY = 0.5f;
+  static constexpr float LARGEST_SCALE = 1.05f;  // the label's scale at the top of its rise
 
   engine::Vec2 mOriginalPos;
   bool mRemoving = false;
@@ -35,6 +36,8 @@ class MoneyTipController : public engine::Component {
   void SetShownFrom(const std::string& templatePath, engine::Vec2 at);
   // Adds to the amount shown.
   void JoinAmount(float amount) { SetAmount(mAmount + amount, mPre); }
+  // Moves the tip left as far as needed for its amount, fully grown, to end inside x = halfWidth.
+  void KeepInside(float halfWidth);
   void SetAmountColor(engine::Color color);
   void SetAmountSize(int size);
   int GetAmountSize() const;

@@ -105,8 +105,10 @@ void CoinGainAnimation(GameObject& board) {
   engine::Image& coin = MakeImage(ani, "Icon", "common/icon_coin", {0, 40}, {160, 160});
   coin.raycastTarget = false;
   coin.color = engine::Color::Clear();
-  MakeText(ani, GetCoinAniController::AMOUNT_LABEL_NAME, "", 84, {600, 100}, {0, -90},
-           engine::TextAnchor::MiddleCenter, engine::Color::Clear());
+  engine::Text& amount = MakeText(ani, GetCoinAniController::AMOUNT_LABEL_NAME, "", 84, {600, 100}, {0, -90},
+                                  engine::TextAnchor::MiddleCenter, engine::Color::Clear());
+  amount.outlineWidth = 4;  // gold on gold bricks needs an edge
+  amount.outlineColor = engine::Color::Hex(0x2B3A55, 0.9f);
 
   using engine::AnimatedProperty;
   const engine::Color g = kGold;

@@ -2,10 +2,13 @@
 // amount tips, and hits delivered by real contacts.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "board/BallController.h"
 #include "board/BoardFixture.h"
 #include "board/MoneyTipController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scene/BoardTemplates.h"
 
 namespace {
@@ -130,6 +133,28 @@ TEST_F(MoneyBrickTest, HitsWhileATipRisesJoinIt) {
   brick->SetHp(brick->HP_MAX);
   brick->beHit(1);
   EXPECT_EQ(Tips().size(), 3u);
+}
+
+TEST_F(MoneyBrickTest, TipsByTheRightWallKeepTheirAmountOnTheBoard) {
+  constexpr int kRightEdgeCell = 23;
+  Place(kRightEdgeCell, Canvas::COIN_TAG);
+  Brick(kRightEdgeCell)->beHit(1);
+  ASSERT_EQ(Tips().size(), 1u);
+  MoneyTipController* tip = Tips()[0];
+  StepPhysics(40);  // risen and fully grown
+  const auto* label = tip->gameObject().Find(MoneyTipController::LABEL_NAME)->GetComponent<engine::Text>();
+  engine::VertexHelper vh;
+  label->BuildMesh(vh);
+  ASSERT_GT(vh.currentVertCount(), 0);
+  float right = -1e9f;
+  for (int i = 0; i < vh.currentVertCount(); ++i)
+    right =
+        std::max(right, board()
+                            .transform()
+                            .InverseTransformPoint(label->transform().TransformPoint(vh.corner(i).position))
+                            .x);
+  EXPECT_LE(right, 540);
+  EXPECT_GT(right, 500);  // moved only as far as needed
 }
 
 TEST_F(MoneyBrickTest, BallFallingOnABrickHitsItThroughPhysics) {
