@@ -29,6 +29,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
+#include "pots/SkillManager.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -166,11 +167,13 @@ void Report(benchmark::State& state, const std::vector<Drop>& drops) {
   state.counters["pot_share"] = caught / n;
 }
 
-void BM_Drops(benchmark::State& state) {
+// Drops as a player makes them; with `bouncy`, every ball is a bouncy ball (the AD skill's).
+void Drops(benchmark::State& state, bool bouncy) {
   const int target = static_cast<int>(state.range(0));
   std::vector<Drop> all;
   for (auto _ : state) {
     GameRun run(static_cast<uint32_t>(state.range(1)));
+    if (bouncy) SkillManager::Instance()->mBouncinessBallCount = 1 << 30;
     float untilDrop = 0;
     while (static_cast<int>(run.drops.size()) < target) {
       untilDrop -= kFrame;
@@ -186,7 +189,10 @@ void BM_Drops(benchmark::State& state) {
   }
   Report(state, all);
 }
+void BM_Drops(benchmark::State& state) { Drops(state, false); }
+void BM_BouncyDrops(benchmark::State& state) { Drops(state, true); }
 // Drops and seed; the longer run looks for rare stuck balls.
+BENCHMARK(BM_BouncyDrops)->Args({10000, 13})->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_Drops)->Args({10000, 11})->Args({40000, 12})->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_MultiBallPrize(benchmark::State& state) {

@@ -21,7 +21,9 @@ struct BoardTuning {
   // diameter (the board steps without time-of-impact solving).
   static constexpr float GRAVITY_SCALE = 1.5f;
   static constexpr float NORMAL_BOUNCINESS = 0.15f;
-  static constexpr float BOUNCY_BOUNCINESS = 0.8f;
+  // Bouncy balls bounce on for about 8 s and a tenth more hits; bouncier ones (0.8) stayed over
+  // 20 s one time in a hundred.
+  static constexpr float BOUNCY_BOUNCINESS = 0.6f;
   static constexpr float BALL_FRICTION = 0.02f;
   static constexpr float OBSTACLE_RADIUS = 28;
   static constexpr float BRICK_BODY_WIDTH = 112;
