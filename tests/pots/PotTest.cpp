@@ -107,13 +107,13 @@ class MovingPotTest : public PotTest {
     StepUntil([&] { return !ball || ball->transform().localPosition().y < at.y - 60; }, 4);
     return static_cast<bool>(ball);
   }
-  int SlotsWords() {
-    int n = 0;
+  std::vector<engine::GameObject*> SlotsWords() {
+    std::vector<engine::GameObject*> words;
     for (auto* g : board().gameObject().Find(Canvas::ANIMATION_PARENT_NAME)->children())
       if (auto* r = g->GetComponent<engine::SpriteRenderer>();
           r && r->sprite && r->sprite->name == "word_slots_start")
-        ++n;
-    return n;
+        words.push_back(g);
+    return words;
   }
 };
 
@@ -126,7 +126,10 @@ TEST_F(MovingPotTest, BallThroughTheMovingPotStartsTheIdleSlotsAndKeepsFalling) 
   EXPECT_TRUE(Slots().GetStartState() || Slots().IsMoving());
   EXPECT_TRUE(LightOn(MovePot()));
   EXPECT_TRUE(PotVisual(MovePot()).GetComponent<engine::AudioSource>()->isPlaying());
-  EXPECT_EQ(SlotsWords(), 1);
+  ASSERT_EQ(SlotsWords().size(), 1u);
+  const engine::Vec3 pot = MovePot().transform().localPosition();
+  EXPECT_EQ(SlotsWords()[0]->transform().localPosition().xy(),
+            (engine::Vec2{pot.x, pot.y + PotColliderController::SLOTS_WORD_RISE}));
   StepUntil([&] { return !ball; }, 3);
   EXPECT_FALSE(ball);  // a bottom pot caught it
 }
@@ -139,7 +142,7 @@ TEST_F(MovingPotTest, BallThroughTheMovingPotWhileTheSlotsSpinDoesNothing) {
   ASSERT_TRUE(DropThroughMovingPot(ball));
   EXPECT_FALSE(LightOn(MovePot()));
   EXPECT_FALSE(PotVisual(MovePot()).GetComponent<engine::AudioSource>()->isPlaying());
-  EXPECT_EQ(SlotsWords(), 0);
+  EXPECT_TRUE(SlotsWords().empty());
   EXPECT_EQ(Slots().Times(), 0);  // nothing queued
 }
 
