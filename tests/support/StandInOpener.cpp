@@ -43,12 +43,9 @@ std::vector<std::string> StandInOpener::WaitForRecords(size_t count) const {
 }
 
 std::vector<std::string> StandInOpener::RecordsSoFar() const {
-  static const std::string kMarker = "1|https://marker.invalid/";
-  const size_t before = WaitForRecords(0).size();
-  engine::OpenURL(kMarker.substr(2));
-  std::vector<std::string> lines = WaitForRecords(before + 1);
-  std::erase(lines, kMarker);
-  return lines;
+  for (int i = 0; i < 1000 && engine::RunningUrlOpeners() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return WaitForRecords(0);
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <thread>
@@ -29,12 +30,16 @@ std::string SchemeOf(std::string_view url) {
   return std::isalpha(static_cast<unsigned char>(scheme[0])) ? scheme : std::string{};
 }
 
+std::atomic<int> gRunningOpeners{0};
+
 // The opener outlives the call; a thread of its own collects its exit so it leaves no zombie.
 void ReapLater(pid_t pid) {
+  ++gRunningOpeners;
   std::thread([pid] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    --gRunningOpeners;
   }).detach();
 }
 }  // namespace
@@ -67,6 +72,8 @@ bool OpenURL(std::string_view url) {
   ReapLater(pid);
   return true;
 }
+
+int RunningUrlOpeners() { return gRunningOpeners.load(); }
 
 void SetUrlOpener(std::string program) { gOpener = std::move(program); }
 const std::string& UrlOpener() { return gOpener; }

@@ -10,6 +10,9 @@ namespace engine {
 // log line. True when the opener was started.
 bool OpenURL(std::string_view url);
 
+// Openers started by OpenURL that have not exited yet.
+int RunningUrlOpeners();
+
 // Whether `url` has one of the schemes OpenURL accepts (letters compared without case).
 bool IsOpenableUrl(std::string_view url);
 

@@ -118,6 +118,9 @@ void SettingsStore::Tick(double realSeconds) {
 bool SettingsStore::Flush() {
   std::unique_lock lock(mMutex);
   if (!mDb || !mWriter.joinable()) return mFile.empty();
+  // A write already under way may fail on what held before this call; whatever it puts back goes
+  // again with the rest.
+  mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
   if (!mPending.empty()) HandOff();
   mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
   return mPending.empty();  // a failed write put its changes back
@@ -173,7 +176,9 @@ SettingsStore::SaveStatus SettingsStore::saveStatus() const {
 }
 
 void SettingsStore::LimitFileGrowth(bool limited) {
+  std::unique_lock lock(mMutex);
   if (!mDb) return;
+  mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });  // never under a write
   // SQLite never lowers the limit below the pages in use.
   Exec(mDb, limited ? "PRAGMA max_page_count=1" : "PRAGMA max_page_count=4294967294");
 }

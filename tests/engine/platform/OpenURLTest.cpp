@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,8 +47,9 @@ TEST_F(OpenURLTest, OnlyHttpHttpsAndMailtoAreOpened) {
   for (const char* accepted : {"http://example.com", "HTTPS://example.com/x", "mailto:help@example.com"})
     EXPECT_TRUE(engine::OpenURL(accepted)) << accepted;
   // Only the accepted links reached the opener.
-  const std::vector<std::string> records = opener.WaitForRecords(3);
-  EXPECT_EQ(records, (std::vector<std::string>{"1|http://example.com", "1|HTTPS://example.com/x",
+  std::vector<std::string> records = opener.WaitForRecords(3);
+  std::sort(records.begin(), records.end());  // the openers run side by side
+  EXPECT_EQ(records, (std::vector<std::string>{"1|HTTPS://example.com/x", "1|http://example.com",
                                                "1|mailto:help@example.com"}));
 }
 
