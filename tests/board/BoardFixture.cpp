@@ -53,7 +53,7 @@ int BoardTest::CountObjectsNamed(const std::string& name) {
 
 void BoardTest::ExpectGridInvariant() { EXPECT_EQ(GridViolation(), ""); }
 
-std::string BoardTest::GridViolation() {
+std::string BoardTest::GridViolation(std::vector<int>* missing) {
   int itemCells = 0;
   for (int i = 0; i < kCells; ++i) {
     const int layout = Canvas::LAYOUT[i / Canvas::COL][i % Canvas::COL];
@@ -67,8 +67,13 @@ std::string BoardTest::GridViolation() {
     const bool obstacle = value == Canvas::OBSTACLE_TAG;
     if (!brick && !obstacle && value != layout) return cell + "an empty cell lost its layout value";
     itemCells += brick || obstacle;
-    if (CountObjectsNamed(Canvas::BRICK_PREFIX + std::to_string(i)) != (brick ? 1 : 0))
-      return cell + "brick objects do not match the grid";
+    const int bricks = CountObjectsNamed(Canvas::BRICK_PREFIX + std::to_string(i));
+    if (missing && brick && bricks == 0) {
+      missing->push_back(i);
+      --itemCells;
+      continue;
+    }
+    if (bricks != (brick ? 1 : 0)) return cell + std::to_string(bricks) + " brick objects";
     if (CountObjectsNamed(Canvas::OBSTACLE_PREFIX + std::to_string(i)) != (obstacle ? 1 : 0))
       return cell + "obstacle objects do not match the grid";
     engine::GameObject* item = board().FindItemObject(i, value);

@@ -40,8 +40,9 @@ class BoardTest : public testsupport::HeadlessTest {
 
   // Every item cell has exactly its object, at the cell's place; no object stands elsewhere.
   void ExpectGridInvariant();
-  // The first break of that invariant, or "" when it holds.
-  std::string GridViolation();
+  // The first break of that invariant, or "" when it holds. With `missing`, brick cells whose
+  // object is still to come (a staggered rewrite builds them one by one) are listed there instead.
+  std::string GridViolation(std::vector<int>* missing = nullptr);
 
   // Empties the board (no refill) and then puts `tag` items on the given cells.
   void ClearBoard();

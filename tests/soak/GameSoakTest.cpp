@@ -1,10 +1,12 @@
 // An hour of game time of the bot playing the whole game, with the wall clock moved across several
-// midnights (and once set back): after every physics step the board's grid holds, balls and
+// midnights (and once set back): after every physics step the board's grid holds (a brick a
+// staggered rewrite is still to build may be missing for a few seconds), balls and
 // effects stay bounded and no balance is NaN or negative; every game minute the record on disk
 // reloads equal to the live one.
 //
 // BRICKFALL_SOAK_GAME_SECONDS sets the game time (default 3600); BRICKFALL_SOAK_WALL_SECONDS stops
 // the run early after that many seconds of real time (the sanitizer soak uses it).
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -61,6 +63,9 @@ TEST_F(GameSoakTest, AnHourOfPlayAcrossMidnightsKeepsEveryInvariant) {
   const auto wallStart = std::chrono::steady_clock::now();
 
   long long lastStep = engine::Time::fixedStepCount;
+  // A staggered rewrite builds its bricks one by one: a brick cell may wait that long for its object.
+  constexpr double kStep = 0.02, kMaxBuildDelay = 5;
+  std::array<double, kCells> missingFor{};
   int midnightsCrossed = 0;
   int lastDay = static_cast<int>(kStartLocalTime / 86400);
   for (int second = 1; second <= gameSeconds; ++second) {
@@ -69,8 +74,16 @@ TEST_F(GameSoakTest, AnHourOfPlayAcrossMidnightsKeepsEveryInvariant) {
       if (engine::Time::fixedStepCount == lastStep) continue;
       lastStep = engine::Time::fixedStepCount;
       const std::string at = "after game second " + std::to_string(second);
-      const std::string grid = GridViolation();
+      std::vector<int> missing;
+      const std::string grid = GridViolation(&missing);
       ASSERT_EQ(grid, "") << at;
+      std::array<double, kCells> nowMissing{};
+      for (int cell : missing) {
+        nowMissing[cell] = missingFor[cell] + kStep;
+        ASSERT_LT(nowMissing[cell], kMaxBuildDelay)
+            << "cell " << cell << " has had no brick for long, " << at;
+      }
+      missingFor = nowMissing;
       ASSERT_LE(static_cast<int>(Balls().size()), kMaxBalls) << at;
       ASSERT_LE(scene().objectCount(), objectsAtStart + kObjectSlack) << at;
       ASSERT_EQ(BalanceFault(pm().mPlayerData), "") << at;
