@@ -14,7 +14,12 @@ class PendingRewards {
     VIDEO_BALLS = 1,   // value balls and one video refill of the day
     AD_SKILL = 2,      // the AD skill with id value
     SLOTS_RESPIN = 3,  // one paid re-spin of the slot machine
+    // A prize of the spin wheel, drawn and not yet taken.
+    SPIN_COINS = 4,   // value cents
+    SPIN_TOKENS = 5,  // value hundredths of a token
+    SPIN_BALLS = 6,   // value balls
   };
+  static constexpr Kind SPIN_KINDS[] = {SPIN_COINS, SPIN_TOKENS, SPIN_BALLS};
   struct Entry {
     int64_t id = 0;
     int32_t kind = 0;

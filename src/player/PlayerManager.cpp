@@ -109,6 +109,9 @@ void PlayerManager::SavePlayerData() { mPlayerData.SynchronousData(); }
 
 void PlayerManager::DeletePlayerData() {
   mPlayerData = PlayerData{};
+  // A wheel prize not yet taken belonged to the old record.
+  for (PendingRewards::Kind kind : PendingRewards::SPIN_KINDS)
+    for (const PendingRewards::Entry& e : PendingRewards::Entries(kind)) PendingRewards::Remove(e.id);
   SavePlayerData();
   AllBalancesChanged();
 }

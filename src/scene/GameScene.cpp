@@ -12,6 +12,7 @@
 #include "scene/BoardScene.h"
 #include "scene/CanvasScene.h"
 #include "scene/PanelScene.h"
+#include "scene/SpinScene.h"
 #include "services/NativeUtilManager.h"
 #include "ui/SaveStatusTip.h"
 #include "ui/ScreenControllers.h"
@@ -33,6 +34,7 @@ void BuildGameScene(engine::Scene& s) {
   GameCanvases canvases = BuildCanvases(s);
   BuildBoard(s, *canvases.board);
   BuildAdSkillWidget(*canvases.board);
+  BuildSurfaceSpin(*canvases.board);
   BuildPanels(*canvases.ui);
   BuildAdService(s, *canvases.ad);
   s.CreateGameObject("StartController").AddComponent<StartController>();

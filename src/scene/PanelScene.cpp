@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "scene/AdPanelScene.h"
 #include "scene/PanelContents.h"
+#include "scene/SpinScene.h"
 #include "scene/UiBuilders.h"
 #include "ui/FramedPanelController.h"
 #include "ui/UIEventTrigger.h"
@@ -31,7 +32,7 @@ constexpr PanelKind kPanels[] = {
     {N::UI_PANEL_AD_SKILL_TIP, false, false, nullptr},
     {N::UI_PANEL_AD_SLOTS_AGAIN, false, false, nullptr},
     {N::UI_PANEL_MENU, false, true, &BuildMenuPanel},
-    {N::UI_PANEL_SPIN, false, false, nullptr},
+    {N::UI_PANEL_SPIN, false, false, &BuildSpinPanel},
     {N::UI_PANEL_FRUITS, false, true, &BuildFruitsPanel},
     {N::UI_PANEL_SHOP, false, true, &BuildShopPanel},
     {N::UI_PANEL_SETTINGS, true, true, &BuildSettingsPanel},
