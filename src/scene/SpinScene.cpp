@@ -24,7 +24,8 @@ using engine::Vec2;
 
 constexpr const char* kSliceTemplate = "Prefabs/SpinItem";
 constexpr engine::Color kInk = panel::kInk;
-const engine::Color kCoinInk = engine::Color::Hex(0xB86A00);
+const engine::Color kSliceCoinInk = engine::Color::Hex(0xFFD24A);
+const engine::Color kTipCoinInk = engine::Color::Hex(0xC27400);
 
 // On screen the wheel is kWheelSize across; inside the turning object the slices sit at the
 // controller's radius, so that object is scaled down to fit.
@@ -52,8 +53,11 @@ GameObject& Slice(engine::Scene&, GameObject* parent) {
   // The slice's top points at the wheel's centre: the icon nearer the hub, the amount outside.
   MakeImage(slice, ADSpinController::SLICE_ICON_NAME, "common/icon_coin", {0, 40}, {170, 170}).raycastTarget =
       false;
-  MakeImage(slice, "Plate", "common/hud_bg", {0, -150}, {250, 110}).raycastTarget = false;
-  MakeText(slice, ADSpinController::SLICE_TEXT_NAME, "", 80, {240, 100}, {0, -150}).minFontSize = 50;
+  MakeImage(slice, "Plate", "common/hud_bg", {0, -150}, {270, 120}).raycastTarget = false;
+  // Turned over, so that the amount under the pointer at the top reads upright.
+  engine::Text& value = MakeText(slice, ADSpinController::SLICE_TEXT_NAME, "", 96, {250, 110}, {0, -150});
+  value.minFontSize = 56;
+  value.transform().SetLocalRotation(180);
   return slice;
 }
 
@@ -91,9 +95,10 @@ void BuildSpinPanel(GameObject& panel) {
   auto& c = panel.AddComponent<ADSpinController>();
   c.back_button = panel.Find(FramedPanelController::CLOSE_NAME);
   c.spin_item = kSliceTemplate;
-  c.coin_font = {80, kCoinInk};
-  c.token_font = {80, kInk};
-  c.reward_list = SpinPrizes::Default(c.coin_font, c.token_font);
+  // The slices' amounts sit on dark plates, the reward tip's on the light frame.
+  c.reward_list = SpinPrizes::Default({96, kSliceCoinInk}, {96, engine::Color::White()});
+  c.coin_font = {84, kTipCoinInk};
+  c.token_font = {84, kInk};
   // Fast at first, a long slow run-out.
   c.curve = engine::AnimationCurve({{0, 0, 0, 2.6f}, {1, 1, 0, 0}});
 
