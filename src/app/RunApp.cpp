@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/debug/DebugMenu.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/OpenURL.h"
@@ -61,6 +62,7 @@ int RunHeadless(engine::Scene& scene, const AppOptions& o) {
 
 int RunApp(const AppOptions& o) {
   engine::Log::SetLevel(o.debug ? engine::Log::Level::Debug : engine::Log::Level::Warn);
+  engine::DebugMenu::SetEnabled(o.debug);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

@@ -3,8 +3,8 @@
 #include "common/NotificationCenter.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugMenu.h"
-#include "player/ABTest.h"
 #include "player/PlayerManager.h"
+#include "player/ProgressReset.h"
 
 namespace {
 constexpr float kDebugCoins = 10;
@@ -42,9 +42,5 @@ void DebugController::BeginSurfaceSpin() {
 
 void DebugController::ClearMoney() {
   engine::Log::Debug("debug: clear the player record");
-  ABTestData::Clear();
-  if (auto* player = PlayerManager::Instance()) {
-    player->DeletePlayerData();
-    player->ClearMoney();
-  }
+  WipePlayerProgress();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The general numeric form of a float: shortest text with up to 7 significant digits and no
-// trailing zeros (0.05, 0.15, 5, 1000.5).
-#include <cstdio>
+// trailing zeros (0.05, 0.15, 5, 1000.5), with a decimal point under every locale.
+#include <charconv>
 #include <string>
 
 inline std::string FloatText(float value) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  return std::string(buf, r.ptr);
 }

@@ -2,14 +2,12 @@
 
 #include <sys/random.h>
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "common/NumberText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -92,28 +90,14 @@ bool GameTool::JsonHasKey(const nlohmann::ordered_json& data, const std::string&
   return data.is_object() && data.contains(key);
 }
 
-namespace {
-// The general form of a double: up to 15 significant digits, no trailing zeros.
-std::string FormatNumber(double num) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", num);
-  return buf;
-}
-}  // namespace
-
 std::string GameTool::SimplifyNumber(double num) {
-  if (num >= 1000000000) return FormatNumber(num / 1000000000) + NUM_SUFFIXES[2];
-  if (num >= 1000000) return FormatNumber(num / 1000000) + NUM_SUFFIXES[1];
-  if (num >= 1000) return FormatNumber(num / 1000) + NUM_SUFFIXES[0];
-  return FormatNumber(num);
+  if (num >= 1000000000) return DoubleText(num / 1000000000) + NUM_SUFFIXES[2];
+  if (num >= 1000000) return DoubleText(num / 1000000) + NUM_SUFFIXES[1];
+  if (num >= 1000) return DoubleText(num / 1000) + NUM_SUFFIXES[0];
+  return DoubleText(num);
 }
 
-std::string GameTool::SimplifyNumber(float num) {
-  // The float's shortest decimal text, read back as the double it names.
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, num);
-  return SimplifyNumber(std::strtod(std::string(buf, r.ptr).c_str(), nullptr));
-}
+std::string GameTool::SimplifyNumber(float num) { return SimplifyNumber(FloatAsDecimal(num)); }
 
 std::string GameTool::Numdispose(const std::string& num) {
   const size_t n = num.size();

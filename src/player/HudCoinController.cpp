@@ -1,11 +1,14 @@
 #include "player/HudCoinController.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "common/PanelOpener.h"
 #include "common/ShortNumber.h"
+#include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
 
@@ -13,13 +16,19 @@ void HudCoinController::Start() {
   if (auto* label = gameObject().Find(LABEL_NAME)) amount = label->GetComponent<engine::Text>();
   updateCoin();
   PlayerManager::AddBalanceListener(*this, PlayerManager::Balance::Coin, [this] { updateCoin(); });
+  if (auto* child = gameObject().Find(REDEEM_BUTTON_NAME)) {
+    mRedeemBtn = child->GetComponent<engine::Button>();
+    if (mRedeemBtn) mRedeemBtn->onClick.AddListener([this] { OnRedeem(); });
+  }
 }
+
+void HudCoinController::OnRedeem() { PanelOpener::Show(UIPanelName::UI_PANEL_CASH_OUT); }
 
 std::string HudCoinController::CoinText(float coin) {
   if (std::fabs(coin) >= SHORT_FROM) return ShortNumberText(coin);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(coin));
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(coin), std::chars_format::fixed, 2);
+  return std::string(buf, r.ptr);
 }
 
 void HudCoinController::updateCoin() {

@@ -1,5 +1,5 @@
 #pragma once
-// The cash counter at the top of the board.
+// The cash counter at the top of the board; a tap on it opens the cash-out screen.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +13,7 @@ class Text;
 class HudCoinController : public engine::Component {
  public:
   static constexpr const char* LABEL_NAME = "Amount";
+  static constexpr const char* REDEEM_BUTTON_NAME = "Button";
   static constexpr float SHORT_FROM = 1e6f;  // from a million on, the short form (1.2M)
 
   engine::Text* amount = nullptr;
@@ -20,6 +21,7 @@ class HudCoinController : public engine::Component {
 
   void Start() override;
   void updateCoin();
+  void OnRedeem();
   // The cash balance with two decimals ("12.35").
   static std::string CoinText(float coin);
 };

@@ -84,3 +84,5 @@ int PendingRewards::PayStored(int32_t kind, const std::function<void(int32_t)>& 
   }
   return static_cast<int>(entries.size());
 }
+
+void PendingRewards::Clear() { Write({}); }

@@ -33,6 +33,8 @@ class PendingRewards {
   static bool Remove(int64_t id);
   // The entries of one kind (all kinds for 0), oldest first.
   static std::vector<Entry> Entries(int32_t kind = 0);
+  // Drops every entry (the progress reset); written with the next save.
+  static void Clear();
   // Add, pay, Remove: the reward is durable before `pay` credits it.
   static void Pay(int32_t kind, int32_t value, const std::function<void(int32_t value)>& pay);
   // Pays and removes every stored entry of `kind` (at start, after a crash).

@@ -321,7 +321,7 @@ void PlayerManager::InitSDK() {
 
 void PlayerManager::SetOrganic(const std::string& organic) {
   const std::string& current = mPlayerData.mOrganic;
-  if (current.empty() || current == PlayerData::ORGANIC_UNKNOWN || current == ORGANIC_PENDING) {
+  if (current.empty() || current == PlayerData::ORGANIC_UNKNOWN || current == ORGANIC) {
     mPlayerData.mOrganic = organic;
     SavePlayerData();
   }

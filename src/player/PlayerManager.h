@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,9 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
  public:
   // File name of the record kept by older builds, in the data directory.
   static constexpr const char* LEGACY_FILE_NAME = "PlayerData.dat";
-  // Attribution still provisional: may be replaced like the unknown value.
-  static constexpr const char* ORGANIC_PENDING = "organic_pending";
+  // The organic attribution (also the name of the AD tip panel's organic variant). SetOrganic
+  // may replace it, like the unknown value of a new record.
+  static constexpr const char* ORGANIC = "organic";
   static constexpr int RECOVER_BALL_INTERVAL = 300;
   static constexpr int RESTART_BALL_FILL = 60;
   static constexpr int DAILY_RECOVER_BALL_TIMES = 30;
@@ -33,6 +36,9 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
   std::map<int, int> mCoinBricks;
   std::string idfa;
   int loginBallConsumption = 0;
+  // The cash screen's documents, in memory only: the cash configuration and the current card.
+  std::shared_ptr<const nlohmann::json> CashConfigs;
+  std::shared_ptr<const nlohmann::json> CurCashCardData;
   ABTestData ABTest;
 
   PlayerManager();

@@ -89,7 +89,11 @@ void Hud(GameObject& board) {
       ->SetCentered({124, 56}, {9, 3});
   balls.AddComponent<HudBallController>();
 
-  HudPlate(board, Canvas::HUD_COIN_NAME, "common/icon_coin", -130).AddComponent<HudCoinController>();
+  GameObject& coins = HudPlate(board, Canvas::HUD_COIN_NAME, "common/icon_coin", -130);
+  MakeColorRect(coins, HudCoinController::REDEEM_BUTTON_NAME, engine::Color::Clear(), {240, 72})
+      .gameObject()
+      .AddComponent<engine::Button>();
+  coins.AddComponent<HudCoinController>();
   HudPlate(board, Canvas::HUD_TOKEN_NAME, "common/icon_token", 130).AddComponent<HudTokenController>();
 
   GameObject& fruits = HudPlate(board, Canvas::HUD_FRUITS_NAME, "common/icon_fruit", 390);

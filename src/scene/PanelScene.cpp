@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scene/AdPanelScene.h"
+#include "scene/CashOutScene.h"
 #include "scene/PanelContents.h"
 #include "scene/SpinScene.h"
 #include "scene/UiBuilders.h"
@@ -36,6 +37,7 @@ constexpr PanelKind kPanels[] = {
     {N::UI_PANEL_FRUITS, false, true, &BuildFruitsPanel},
     {N::UI_PANEL_SHOP, false, true, &BuildShopPanel},
     {N::UI_PANEL_SETTINGS, true, true, &BuildSettingsPanel},
+    {N::UI_PANEL_CASH_OUT, false, true, &BuildCashOutPanel},
 };
 
 void BuildPanel(engine::GameObject& uiCanvas, const PanelKind& kind) {

@@ -8,7 +8,7 @@ class GameObject;
 }
 
 namespace scene {
-// The ten panels under the UI canvas, each in the shared frame with its title and close control.
+// The panels under the UI canvas, each in the shared frame with its title and close control.
 void BuildPanels(engine::GameObject& uiCanvas);
 
 // Shared by the panel builders.

@@ -3,7 +3,11 @@
 #include <string_view>
 
 #include "common/DeployConfig.h"
+#include "engine/core/Log.h"
+#include "engine/debug/DebugMenu.h"
+#include "engine/input/Input.h"
 #include "engine/platform/OpenURL.h"
+#include "player/ProgressReset.h"
 
 namespace {
 // Percent-encodes what may not stand as it is in a mailto address or header value.
@@ -40,3 +44,13 @@ std::string NativeUtilManager::ContactLink() {
 }
 
 void NativeUtilManager::OnContactUS() { engine::OpenURL(ContactLink()); }
+
+void NativeUtilManager::Update() {
+  if (engine::DebugMenu::Enabled() && engine::Input::GetKeyDown(RESET_KEY)) ResetProgress();
+}
+
+void NativeUtilManager::ResetProgress() {
+  engine::Log::Debug(LOG_RESET_START);
+  WipePlayerProgress();
+  engine::Log::Debug(LOG_RESET_DONE);
+}

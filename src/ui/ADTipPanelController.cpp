@@ -1,13 +1,13 @@
 #include "ui/ADTipPanelController.h"
 
 #include "common/GameTool.h"
+#include "common/PanelTexts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
-#include "ui/PanelTexts.h"
 
 namespace {
 constexpr float kCoinEpsilon = 0.000001f;

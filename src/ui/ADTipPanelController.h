@@ -6,6 +6,7 @@
 
 #include "common/UIPanelName.h"
 #include "engine/core/Object.h"
+#include "player/PlayerManager.h"
 #include "ui/FramedPanelController.h"
 #include "ui/RewardedVideoRequest.h"
 
@@ -16,7 +17,7 @@ class Text;
 
 class ADTipPanelController : public FramedPanelController {
  public:
-  static constexpr const char* ORGANIC_NAME = "organic";
+  static constexpr const char* ORGANIC_NAME = PlayerManager::ORGANIC;
   static constexpr const char* NON_ORGANIC_NAME = "non_organic";
   static constexpr const char* FREE_AD_NAME = "btn_free_ad";
   static constexpr const char* BUY_NAME = "btn_buy";

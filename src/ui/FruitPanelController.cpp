@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/GameTool.h"
+#include "common/PanelTexts.h"
 #include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "player/GameConfig.h"
 #include "player/HudFruitsController.h"
 #include "player/PlayerManager.h"
-#include "ui/PanelTexts.h"
 
 namespace {
 int KindsOwned() {

@@ -5,6 +5,7 @@
 
 #include "common/DeployConfig.h"
 #include "common/GameTool.h"
+#include "common/PanelTexts.h"
 #include "common/ThemeManager.h"
 #include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 #include "ui/ButtonLook.h"
-#include "ui/PanelTexts.h"
 
 RatePanelController::RatePanelController() : FramedPanelController(UIPanelName::UI_PANEL_RATE) {}
 

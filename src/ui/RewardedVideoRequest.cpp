@@ -1,11 +1,11 @@
 #include "ui/RewardedVideoRequest.h"
 
 #include "common/GameTool.h"
+#include "common/PanelTexts.h"
 #include "common/RandomTool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "services/GameAd.h"
-#include "ui/PanelTexts.h"
 
 bool RewardedVideoRequest::Start(engine::Component& owner, std::function<void(bool)> onClosed) {
   engine::Ref<engine::Component> guard(owner);

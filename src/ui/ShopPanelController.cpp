@@ -1,12 +1,12 @@
 #include "ui/ShopPanelController.h"
 
 #include "common/GameTool.h"
+#include "common/PanelTexts.h"
 #include "common/UIPanelName.h"
 #include "engine/core/GameObject.h"
 #include "ui/ADTipPanelController.h"
 #include "ui/ButtonLook.h"
 #include "ui/PanelButtons.h"
-#include "ui/PanelTexts.h"
 
 ShopPanelController::ShopPanelController()
     : FramedPanelController(UIPanelName::UI_PANEL_SHOP, FramedPanelController::BACK_NAME) {}

@@ -31,6 +31,10 @@ BaseUIPanel* UIManager::GetUIPanel(const std::string& name) const {
   return it == uiPanels.end() ? nullptr : it->second.get();
 }
 
+bool UIManager::PausesOutsideMenu(const std::string& name) {
+  return name == UIPanelName::UI_PANEL_FRUITS || name == UIPanelName::UI_PANEL_CASH_OUT;
+}
+
 bool UIManager::PanelShown(const char* name) const {
   BaseUIPanel* panel = GetUIPanel(name);
   return panel && panel->gameObject().activeSelf();
@@ -66,7 +70,7 @@ engine::GameObject* UIManager::ShowUI(const std::string& name) {
     if (auto* adapter = AdapterController::Instance(); adapter && name == UIPanelName::UI_PANEL_SPIN)
       adapter->Hide(AdapterUIType::AdapterUITypeTree);
   }
-  if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterShowSetup();
+  if (PausesOutsideMenu(name) && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterShowSetup();
   BaseUIPanel* panel = GetUIPanel(name);
   return panel ? &panel->gameObject() : nullptr;
 }
@@ -78,7 +82,7 @@ void UIManager::HideUI(const std::string& name) {
     if (auto* adapter = AdapterController::Instance(); adapter && name == UIPanelName::UI_PANEL_SPIN)
       adapter->Show(AdapterUIType::AdapterUITypeTree);
   }
-  if (name == UIPanelName::UI_PANEL_FRUITS && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterHideSetup();
+  if (PausesOutsideMenu(name) && !PanelShown(UIPanelName::UI_PANEL_MENU)) AdapterHideSetup();
 }
 
 void UIManager::AdapterShowSetup() {

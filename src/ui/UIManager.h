@@ -1,7 +1,7 @@
 #pragma once
 // The panel registry: panels are registered by their object names, shown and hidden by name.
 // The UI canvas is on exactly while a panel is shown; the menu, spin and (opened directly)
-// fruits panels pause the game and bring the decorations forward.
+// fruits and cash-out panels pause the game and bring the decorations forward.
 #include <map>
 #include <string>
 
@@ -32,4 +32,6 @@ class UIManager : public BaseUIManager<UIManager>, public PanelOpener {
   void AdapterShowSetup();
   void AdapterHideSetup();
   bool PanelShown(const char* name) const;
+  // The panels that pause the game when they are opened without the menu.
+  static bool PausesOutsideMenu(const std::string& name);
 };

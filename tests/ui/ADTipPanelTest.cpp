@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "common/PanelTexts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "services/GameAd.h"
 #include "services/SimulatedAdsSdk.h"
 #include "ui/ADTipPanelController.h"
-#include "ui/PanelTexts.h"
 #include "ui/TipController.h"
 #include "ui/UIManager.h"
 

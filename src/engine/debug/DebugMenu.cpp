@@ -11,12 +11,17 @@ struct Entry {
   std::function<void()> action;
 };
 
+bool gEnabled = false;
+
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
   std::erase_if(entries, [](const Entry& e) { return !*e.owner; });
   return entries;
 }
 }  // namespace
+
+bool Enabled() { return gEnabled; }
+void SetEnabled(bool enabled) { gEnabled = enabled; }
 
 void Add(const Object& owner, std::string label, std::function<void()> action) {
   Entries().push_back({owner.lifeToken(), std::move(label), std::move(action)});

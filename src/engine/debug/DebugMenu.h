@@ -9,6 +9,11 @@
 
 namespace engine::DebugMenu {
 
+// Whether the developer tools are on for this run (--debug): the overlay and the keys that act
+// like its buttons. Off unless the program turns them on.
+bool Enabled();
+void SetEnabled(bool enabled);
+
 void Add(const Object& owner, std::string label, std::function<void()> action);
 // The labels of the live actions, in the order they were added.
 std::vector<std::string> Labels();

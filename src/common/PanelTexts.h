@@ -1,5 +1,5 @@
 #pragma once
-// What the panels' toasts share.
+// What the toasts of the panels and cards share.
 struct PanelTexts {
   static constexpr float TIP_SECONDS = 1.5f;
 };
