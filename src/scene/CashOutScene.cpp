@@ -25,7 +25,7 @@ using panel::kMuted;
 
 constexpr Vec2 kCardSize{248, 124};  // the card art (480 x 240) at about half size
 constexpr float kListWidth = 780;
-constexpr float kRowHeight = 110;
+constexpr float kRowHeight = 100;
 const engine::Color kBand = engine::Color::Hex(0xE9EEF8);
 
 // An image that gets its sprite later: invisible until then.
@@ -55,17 +55,18 @@ GameObject& TransactionRow(engine::Scene&, GameObject* parent) {
   engine::Image& band = MakeColorRect(*parent, "TransactionItem", kBand, {kListWidth, kRowHeight});
   band.raycastTarget = false;
   GameObject& row = band.gameObject();
-  MakeText(row, Item::TITLE_NAME, "", 36, {470, 44}, {-145, 28}, TextAnchor::MiddleLeft, kInk).minFontSize =
+  // Three lines on the left, the amount and the state on the right, 16 units in from the edges.
+  MakeText(row, Item::TITLE_NAME, "", 34, {460, 40}, {-139, 26}, TextAnchor::MiddleLeft, kInk).minFontSize =
       24;
-  MakeText(row, Item::EMAIL_NAME, "", 26, {470, 32}, {-145, -8}, TextAnchor::MiddleLeft, kMuted).minFontSize =
-      18;
-  MakeText(row, Item::TIME_NAME, "", 24, {470, 30}, {-145, -38}, TextAnchor::MiddleLeft, kMuted).minFontSize =
-      18;
-  GameObject& group = MakeRect(row, Item::AMOUNT_GROUP_NAME, {250, 48}, {250, 24});
-  Placeholder(group, Card::AMOUNT_IMG_NAME, {-103, 0}, {40, 40});
-  MakeText(group, Card::AMOUNT_NAME, "", 36, {190, 48}, {33, 0}, TextAnchor::MiddleLeft, kInk).minFontSize =
+  MakeText(row, Item::EMAIL_NAME, "", 24, {460, 28}, {-139, -7}, TextAnchor::MiddleLeft, kMuted).minFontSize =
+      16;
+  MakeText(row, Item::TIME_NAME, "", 22, {460, 26}, {-139, -33}, TextAnchor::MiddleLeft, kMuted).minFontSize =
+      16;
+  GameObject& group = MakeRect(row, Item::AMOUNT_GROUP_NAME, {250, 44}, {240, 20});
+  Placeholder(group, Card::AMOUNT_IMG_NAME, {-103, 0}, {38, 38});
+  MakeText(group, Card::AMOUNT_NAME, "", 34, {190, 44}, {33, 0}, TextAnchor::MiddleLeft, kInk).minFontSize =
       22;
-  MakeText(row, Item::STATE_NAME, "", 30, {250, 36}, {250, -28}, TextAnchor::MiddleLeft, kMuted);
+  MakeText(row, Item::STATE_NAME, "", 28, {250, 34}, {240, -26}, TextAnchor::MiddleLeft, kMuted);
   row.AddComponent<TransactionItemController>();
   return row;
 }

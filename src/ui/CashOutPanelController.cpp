@@ -10,6 +10,7 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/debug/DebugMenu.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/CashCardController.h"
@@ -49,6 +50,23 @@ GameObject* Make(GameObject& container, const char* templatePath, const std::str
 
 CashOutPanelController::CashOutPanelController()
     : FramedPanelController(UIPanelName::UI_PANEL_CASH_OUT, FramedPanelController::BACK_NAME) {}
+
+void CashOutPanelController::Awake() {
+  engine::DebugMenu::Add(*this, "Add a sample transaction", [this] { AddSampleTransaction(); });
+}
+
+void CashOutPanelController::AddSampleTransaction() {
+  const int n = mSamples++;
+  const bool cash = n % 2 == 0;
+  CashTransactions::Add({{TransactionItemController::TYPE_KEY, cash ? 1 : 2},
+                         {TransactionItemController::TITLE_TYPE_KEY, cash ? 1 : 2},
+                         {CashCardController::WORTH_KEY, cash ? 10 : 2},
+                         {TransactionItemController::ACCOUNT_KEY, "player@example.org"},
+                         {TransactionItemController::TIME_KEY, "2026-12-30 10:0" + std::to_string(n % 10)},
+                         {TransactionItemController::STATE_KEY, n % 4 + 1},
+                         {CashCardController::AMOUNT_KEY, cash ? 10 : 2500000}});
+  if (gameObject().activeInHierarchy()) ShowTransactions();
+}
 
 void CashOutPanelController::Start() {
   FramedPanelController::Start();

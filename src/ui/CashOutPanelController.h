@@ -33,6 +33,8 @@ class CashOutPanelController : public FramedPanelController {
   static constexpr float GAP = 14;
 
   CashOutPanelController();
+  // Offers the developer overlay a sample transaction, to see the rows.
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
 
@@ -41,5 +43,7 @@ class CashOutPanelController : public FramedPanelController {
 
  private:
   void BuildCards();
+  void AddSampleTransaction();
   bool mCardsBuilt = false;
+  int mSamples = 0;
 };
