@@ -73,11 +73,11 @@ TEST_F(BoardTest, LastBallIsSpentThenTheAdTipPanelOpens) {
 TEST_F(BoardTest, TouchOverTheHudDropsNothing) {
   StartBoard();
   const int before = pm().GetPlayerBall();
-  // The coin counter plate sits at board (-130, 900): pixel (410, 1860) on a 1080 x 1920 screen.
-  Touch({410, 1860});
+  // The token counter plate sits at board (130, 900): pixel (670, 1860) on a 1080 x 1920 screen.
+  Touch({670, 1860});
   EXPECT_EQ(pm().GetPlayerBall(), before);
   EXPECT_TRUE(Balls().empty());
-  Touch({410, 1500});
+  Touch({670, 1500});
   EXPECT_EQ(pm().GetPlayerBall(), before - 1);
 }
 

@@ -295,9 +295,9 @@ TEST_F(PlayerTest, FruitsOrganicAndDailyCounters) {
   EXPECT_EQ(m.GetPlayerFruitWithID(105), 4);
   EXPECT_EQ(m.GetPlayerFruits().size(), 1u);
 
-  m.SetOrganic("organic");
   m.SetOrganic("non_organic");
-  EXPECT_EQ(m.GetOrganic(), "organic");
+  m.SetOrganic("organic");
+  EXPECT_EQ(m.GetOrganic(), "non_organic");
 
   m.AddTodayLimitADSkillTime(6);
   m.AddTodayLimitADSkillTime(6);

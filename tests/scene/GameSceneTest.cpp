@@ -3,6 +3,7 @@
 #include "common/GameTool.h"
 #include "common/SoundEffectManager.h"
 #include "common/ThemeManager.h"
+#include "common/UIPanelName.h"
 #include "player/PlayerManager.h"
 #include "ui/CanvasManager.h"
 #include "ui/GameSceneFixture.h"
@@ -20,7 +21,7 @@ TEST_F(GameSceneWiring, EveryManagerAndCanvasIsInPlace) {
   EXPECT_NE(GameTool::GetGameSceneController(), nullptr);
   for (const char* name : CanvasManager::CANVAS_NAMES)
     EXPECT_NE(CanvasManager::Instance()->GetCanvas(name), nullptr) << name;
-  EXPECT_EQ(UIManager::Instance()->uiPanels.size(), 10u);
+  EXPECT_EQ(UIManager::Instance()->uiPanels.size(), UIPanelName::ALL.size());
   EXPECT_EQ(PlayerManager::Instance()->GetPlayerBall(), 60);
 }
 

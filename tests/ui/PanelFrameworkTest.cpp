@@ -24,14 +24,14 @@ class PanelFrameworkTest : public GameSceneTest {
   bool paused() const { return engine::Time::timeScale == 0; }
 };
 
-TEST_F(PanelFrameworkTest, AllTenPanelsAreRegisteredAndHiddenAtStart) {
-  EXPECT_EQ(ui().uiPanels.size(), 10u);
+TEST_F(PanelFrameworkTest, EveryPanelIsRegisteredAndHiddenAtStart) {
+  EXPECT_EQ(ui().uiPanels.size(), N::ALL.size());
   for (const char* name : N::ALL) EXPECT_FALSE(shown(name)) << name;
   EXPECT_FALSE(canvasOn());
   EXPECT_FALSE(CanvasManager::Instance()->GetCanvas(CanvasManager::TIP_CANVAS)->activeSelf());
   // Init again (as the start controller does) finds nothing new.
   ui().Init();
-  EXPECT_EQ(ui().uiPanels.size(), 10u);
+  EXPECT_EQ(ui().uiPanels.size(), N::ALL.size());
 }
 
 TEST_F(PanelFrameworkTest, UiCanvasIsOnExactlyWhileAPanelIsShown) {
