@@ -4,6 +4,7 @@
 
 #include "common/GameTool.h"
 #include "common/NotificationCenter.h"
+#include "common/PanelTexts.h"
 #include "common/RandomTool.h"
 #include "common/SoundEffectManager.h"
 #include "common/ThemeManager.h"
@@ -18,7 +19,6 @@
 #include "player/PlayerManager.h"
 #include "slots/SpinReward.h"
 #include "slots/SurfaceSpinController.h"
-#include "ui/PanelTexts.h"
 #include "ui/UIManager.h"
 
 namespace {
