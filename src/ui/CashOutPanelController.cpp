@@ -123,7 +123,8 @@ void CashOutPanelController::BuildCards() {
 void CashOutPanelController::ShowTransactions() {
   GameObject* list = gameObject().FindDeep(TRANSACTIONS_NAME);
   if (!list) return;
-  for (GameObject* old : list->children())
+  const std::vector<GameObject*> children = list->children();  // destroying changes the list
+  for (GameObject* old : children)
     if (old->name().starts_with(ROW_PREFIX)) {
       old->SetActive(false);
       engine::Destroy(*old);
