@@ -63,12 +63,11 @@ GameObject& Slice(engine::Scene&, GameObject* parent) {
 
 void RewardTip(GameObject& panel, ADSpinController& c) {
   GameObject& tip = MakeRect(panel, "RewardTip", {860, 1000});
-  MakeColorRect(tip, "Shade", {0.05f, 0.08f, 0.2f, 0.45f}, {860, 1000});
-  MakeImage(tip, "Plate", "common/panel_frame_small", {0, 40}, {720, 560});
-  MakeText(tip, "Title", "You won", 60, {600, 80}, {0, 230}, engine::TextAnchor::MiddleCenter, kInk);
-  c.icon = &MakeImage(tip, "RewardIcon", "common/icon_coin", {0, 90}, {170, 170});
-  c.valueText = &MakeText(tip, "RewardValue", "", 80, {600, 100}, {0, -50});
-  c.okButton = panel::Button(tip, "btn_ok", "common/button_green", "OK", {0, -170}, nullptr)
+  MakeImage(tip, "Plate", "common/panel_frame_small", {0, 20}, {760, 660});
+  MakeText(tip, "Title", "You won", 60, {600, 80}, {0, 250}, engine::TextAnchor::MiddleCenter, kInk);
+  c.icon = &MakeImage(tip, "RewardIcon", "common/icon_coin", {0, 125}, {160, 160});
+  c.valueText = &MakeText(tip, "RewardValue", "", 80, {600, 100}, {0, -25});
+  c.okButton = panel::Button(tip, "btn_ok", "common/button_green", "OK", {0, -175}, nullptr)
                    .GetComponent<engine::Button>();
   c.reward_tip = &tip;
 }
