@@ -37,6 +37,7 @@ Vec2 PhysicsWorld::gravity() const { return ToVec2(mImpl->world.GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 g) { mImpl->world.SetGravity({g.x, g.y}); }
 void PhysicsWorld::SetContinuousPhysics(bool on) { mImpl->world.SetContinuousPhysics(on); }
 bool PhysicsWorld::continuousPhysics() const { return mImpl->world.GetContinuousPhysics(); }
+const b2World& PhysicsWorld::box2d() const { return mImpl->world; }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;

@@ -11,6 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
+class b2World;
+
 namespace engine {
 
 class Collider2D;
@@ -40,6 +42,8 @@ class PhysicsWorld : public SceneSystem {
   // step can turn it off and save its cost.
   void SetContinuousPhysics(bool on);
   bool continuousPhysics() const;
+  // The Box2D world itself, read-only (benchmarks compare against a bare copy of it).
+  const b2World& box2d() const;
 
   void PhysicsStep(Scene& scene, float dt) override;
   void OnObjectDestroyed(GameObject& object) override;

@@ -1,0 +1,82 @@
+// A window frame of the game as the program runs it: events, the game frame, drawing and
+// presenting, in a 540 x 960 window with 30 balls in flight (run it under xvfb-run, or with a
+// display). After two seconds of warm-up, ten seconds of frames at a fixed 1/60 s of game time
+// each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Font.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 540, kHeight = 960, kBalls = 30;
+constexpr int kWarmUpFrames = 2 * 60, kFrames = 10 * 60;
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[i];
+}
+
+void WindowFrame(bench::GameRun& run, engine::SdlRenderer& renderer) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+  run.Frame();
+  engine::DrawScene(*run.scene, renderer);
+  renderer.Present();
+}
+
+void BM_WindowFrame30Balls(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    state.SkipWithError("no video driver (run under xvfb-run)");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
+  auto renderer = window ? engine::SdlRenderer::ForWindow(window) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no window renderer");
+  } else {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
+    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
+    std::vector<double> frames;
+    for (auto _ : state) {
+      bench::GameRun run(kBalls, "brickfall-bench-window");
+      for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, *renderer);
+      frames.clear();
+      double total = 0;
+      for (int i = 0; i < kFrames; ++i) {
+        const auto start = Clock::now();
+        WindowFrame(run, *renderer);
+        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        total += frames.back();
+      }
+      state.SetIterationTime(total / 1e3);
+    }
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+  }
+  renderer.reset();
+  engine::Font::CloseAll();
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+BENCHMARK(BM_WindowFrame30Balls)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
