@@ -1,24 +1,28 @@
 #pragma once
-// Whether a component class has its own Update / FixedUpdate, known when it is added, so that the
-// scene walks only the components that do something each frame or step.
+// Whether a component class has its own Update / FixedUpdate / OnCollisionStay2D, known when it
+// is added, so that the scene walks only the components that do something each frame or step.
 #include <type_traits>
 
 namespace engine {
 class Component;
+struct Collision2D;
 
 namespace detail {
+template <class Signature>
+using ComponentMember = Signature Component::*;
+
 // True unless T's callback is visibly the base's own (calling it would do nothing). A callback
 // that cannot be named from here (not public) counts as its own.
-template <class T, class = void>
-struct OverridesUpdate : std::true_type {};
-template <class T>
-struct OverridesUpdate<T, std::void_t<decltype(&T::Update)>>
-    : std::bool_constant<!std::is_same_v<decltype(&T::Update), void (Component::*)()>> {};
+#define BRICKFALL_OVERRIDES_TRAIT(Trait, Callback, Signature) \
+  template <class T, class = void>                            \
+  struct Trait : std::true_type {};                           \
+  template <class T>                                          \
+  struct Trait<T, std::void_t<decltype(&T::Callback)>>        \
+      : std::bool_constant<!std::is_same_v<decltype(&T::Callback), ComponentMember<Signature>>> {};
 
-template <class T, class = void>
-struct OverridesFixedUpdate : std::true_type {};
-template <class T>
-struct OverridesFixedUpdate<T, std::void_t<decltype(&T::FixedUpdate)>>
-    : std::bool_constant<!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>> {};
+BRICKFALL_OVERRIDES_TRAIT(OverridesUpdate, Update, void())
+BRICKFALL_OVERRIDES_TRAIT(OverridesFixedUpdate, FixedUpdate, void())
+BRICKFALL_OVERRIDES_TRAIT(OverridesCollisionStay, OnCollisionStay2D, void(Collision2D&))
+#undef BRICKFALL_OVERRIDES_TRAIT
 }  // namespace detail
 }  // namespace engine

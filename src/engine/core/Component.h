@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a game object. The scene calls the virtual callbacks; see Scene.h for the
 // order within a frame.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,8 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnCollisionEnter2D(Collision2D&) {}
   virtual void OnCollisionStay2D(Collision2D&) {}
+  // Whether the class has its own OnCollisionStay2D (the physics world skips stays nobody hears).
+  bool hasCollisionStay() const { return mHasCollisionStay; }
 
   // Timed routines run until they finish, the component is destroyed or its object deactivated.
   // The routine runs at once up to its first wait.
@@ -71,6 +74,9 @@ class Component : public Object {
   // Whether the concrete class has its own Update / FixedUpdate: the scene walks only those.
   bool mHasUpdate = true;
   bool mHasFixedUpdate = true;
+  bool mHasCollisionStay = true;
+  // Places in the scene's lists.
+  size_t mSceneSlot = 0, mUpdateSlot = 0, mFixedSlot = 0;
 };
 
 }  // namespace engine

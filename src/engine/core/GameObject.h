@@ -81,6 +81,7 @@ class GameObject : public Object {
   bool mActiveInHierarchy = true;
   bool mDestroyed = false;
   bool mHasDestroyedComponent = false;  // a component of it was destroyed on its own
+  size_t mSlot = 0;                     // in the scene's object list
   GameObject* mParent = nullptr;
   std::vector<GameObject*> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
@@ -92,6 +93,7 @@ T& GameObject::AddComponent(Args&&... args) {
   T& ref = *owned;
   owned->mHasUpdate = detail::OverridesUpdate<T>::value;
   owned->mHasFixedUpdate = detail::OverridesFixedUpdate<T>::value;
+  owned->mHasCollisionStay = detail::OverridesCollisionStay<T>::value;
   AttachComponent(std::move(owned));
   return ref;
 }

@@ -20,7 +20,7 @@ Scene::~Scene() {
   // Components go before the objects, so that OnDestroy can still look at the tree. Index loop:
   // an OnDestroy may still add components.
   for (size_t i = 0; i < mComponents.size(); ++i)
-    if (Component* c = mComponents[i]; !c->mDestroyDelivered) {
+    if (Component* c = mComponents[i]; c && !c->mDestroyDelivered) {
       c->mDestroyed = c->mDestroyDelivered = true;
       if (c->mAwoken) c->OnDestroy();
     }
@@ -37,21 +37,23 @@ Scene* Scene::Current() { return gCurrent; }
 void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
 
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
-  mObjects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-  GameObject& g = *mObjects.back();
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& g = *owned;
+  mObjects.Add(std::move(owned));
   if (parent) {
     g.mParent = parent;
     parent->mChildren.push_back(&g);
     g.mActiveInHierarchy = parent->mActiveInHierarchy;
+    g.mTransform.mVersion = parent->mTransform.mVersion;
     if (parent->mDestroyed) Destroy(g);  // goes with its parent at the end of the frame
   }
   return g;
 }
 
 void Scene::Register(Component& c) {
-  mComponents.push_back(&c);
-  if (c.mHasUpdate) mUpdaters.push_back(&c);
-  if (c.mHasFixedUpdate) mFixedUpdaters.push_back(&c);
+  mComponents.Add(&c);
+  if (c.mHasUpdate) mUpdaters.Add(&c);
+  if (c.mHasFixedUpdate) mFixedUpdaters.Add(&c);
   if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
   if (c.mGameObject->mDestroyed) Destroy(c);  // its object is on its way out: it goes along
 }
@@ -128,6 +130,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::MarkDestroyed(GameObject& object) {
   object.mDestroyed = true;
   object.MarkDead();
+  mDestroyedObjects.push_back(&object);
   for (auto& c : object.mComponents) {
     if (c->mDestroyed) continue;
     c->mDestroyed = true;
@@ -140,7 +143,10 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.mDestroyed) return;
   component.mDestroyed = true;
-  component.mGameObject->mHasDestroyedComponent = true;
+  if (GameObject& g = *component.mGameObject; !g.mHasDestroyedComponent) {
+    g.mHasDestroyedComponent = true;
+    mTrimmedObjects.push_back(&g);
+  }
   component.MarkDead();
   mDestroyedComponents.push_back(&component);
   mHasDestroyed = true;
@@ -186,7 +192,7 @@ void Scene::Frame(float unscaledDelta) {
   const size_t n = mUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mUpdaters[i];
-    if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->Update();
+    if (c && c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->Update();
   }
   RunRoutines();
   RunInvokes();
@@ -215,7 +221,8 @@ void Scene::RunFixedStep() {
   const size_t n = mFixedUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mFixedUpdaters[i];
-    if (c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->FixedUpdate();
+    if (c && c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy)
+      c->FixedUpdate();
   }
   for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {
@@ -290,56 +297,66 @@ void Scene::RemoveDestroyed() {
     }
     if (c->mAwoken) c->OnDestroy();
   }
-  mDestroyedComponents.clear();
+  // Only what was destroyed is visited; what a system destroys from here on waits a frame.
   mHasDestroyed = false;
+  mRemovingComponents.swap(mDestroyedComponents);
+  mRemovingObjects.swap(mDestroyedObjects);
   auto dead = [](Component* c) { return c->mDestroyed; };
-  std::erase_if(mComponents, dead);
-  std::erase_if(mUpdaters, dead);
-  std::erase_if(mFixedUpdaters, dead);
-  std::erase_if(mPendingStart, dead);
-  std::erase_if(mPendingAwake, dead);
-  for (auto& obj : mObjects) {
-    GameObject& g = *obj;
-    if (g.mDestroyed) {
-      for (SceneSystem* s : mSystems) s->OnObjectDestroyed(g);
-      if (g.mParent && !g.mParent->mDestroyed) std::erase(g.mParent->mChildren, &g);
-    } else if (g.mHasDestroyedComponent) {
-      g.mHasDestroyedComponent = false;
-      std::erase_if(g.mComponents, [](const std::unique_ptr<Component>& c) { return c->mDestroyed; });
-    }
+  if (!mPendingStart.empty()) std::erase_if(mPendingStart, dead);
+  if (!mPendingAwake.empty()) std::erase_if(mPendingAwake, dead);
+  for (Component* c : mRemovingComponents) {
+    mComponents.Remove(c);
+    mUpdaters.Remove(c);
+    mFixedUpdaters.Remove(c);
   }
-  std::erase_if(mObjects, [](const std::unique_ptr<GameObject>& g) { return g->mDestroyed; });
+  for (GameObject* g : mTrimmedObjects) {
+    g->mHasDestroyedComponent = false;
+    if (!g->mDestroyed)
+      std::erase_if(g->mComponents, [](const std::unique_ptr<Component>& c) { return c->mDestroyed; });
+  }
+  mTrimmedObjects.clear();
+  for (GameObject* g : mRemovingObjects) {
+    for (SceneSystem* s : mSystems) s->OnObjectDestroyed(*g);
+    if (g->mParent && !g->mParent->mDestroyed) std::erase(g->mParent->mChildren, g);
+  }
+  for (GameObject* g : mRemovingObjects) mObjects.Remove(g);  // frees it and its components
+  mRemovingComponents.clear();
+  mRemovingObjects.clear();
+  mObjects.CloseHolesIfSparse();
+  mComponents.CloseHolesIfSparse();
+  mUpdaters.CloseHolesIfSparse();
+  mFixedUpdaters.CloseHolesIfSparse();
 }
 
 GameObject* Scene::Find(std::string_view name) const {
   for (auto& g : mObjects)
-    if (!g->mDestroyed && g->mActiveInHierarchy && g->mName == name) return g.get();
+    if (g && !g->mDestroyed && g->mActiveInHierarchy && g->mName == name) return g.get();
   return nullptr;
 }
 
 GameObject* Scene::FindIncludingInactive(std::string_view name) const {
   for (auto& g : mObjects)
-    if (!g->mDestroyed && g->mName == name) return g.get();
+    if (g && !g->mDestroyed && g->mName == name) return g.get();
   return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   for (auto& g : mObjects)
-    if (!g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) return g.get();
+    if (g && !g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) return g.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (auto& g : mObjects)
-    if (!g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) out.push_back(g.get());
+    if (g && !g->mDestroyed && g->mActiveInHierarchy && g->mTag == tag) out.push_back(g.get());
   return out;
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> out;
   for (auto& g : mObjects)
-    if (!g->mDestroyed && !g->mParent) out.push_back(g.get());
+    if (g && !g->mDestroyed && !g->mParent) out.push_back(g.get());
   return out;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ class Scene {
 
   // Top-level objects in creation order.
   std::vector<GameObject*> RootObjects() const;
-  size_t objectCount() const { return mObjects.size(); }
+  size_t objectCount() const { return mObjects.liveCount(); }
 
   // Awake/OnEnable deferral while building; nests.
   void BeginAwakeBatch() { ++mAwakeBatch; }
@@ -115,11 +116,15 @@ class Scene {
   template <class Fn>
   void ForEachLiveComponent(Fn&& fn);
 
-  std::vector<std::unique_ptr<GameObject>> mObjects;  // creation order
-  std::vector<Component*> mComponents;                // creation order, live and pending removal
-  std::vector<Component*> mUpdaters;                  // those with their own Update, same order
-  std::vector<Component*> mFixedUpdaters;             // those with their own FixedUpdate
-  std::vector<Component*> mDestroyedComponents;       // marked, callbacks and removal due
+  // Creation order, live and pending removal; null entries are holes left by removal.
+  SlotList<GameObject, &GameObject::mSlot, std::unique_ptr<GameObject>> mObjects;
+  SlotList<Component, &Component::mSceneSlot> mComponents;
+  SlotList<Component, &Component::mUpdateSlot> mUpdaters;      // those with their own Update
+  SlotList<Component, &Component::mFixedSlot> mFixedUpdaters;  // those with their own FixedUpdate
+  // Marked, callbacks and removal due; the removal swaps them with the second list of each pair.
+  std::vector<Component*> mDestroyedComponents, mRemovingComponents;
+  std::vector<GameObject*> mDestroyedObjects, mRemovingObjects;
+  std::vector<GameObject*> mTrimmedObjects;  // live objects that lost a component
   std::vector<Component*> mPendingStart;
   std::vector<Component*> mPendingAwake;
   std::vector<RoutineEntry> mRoutines;
@@ -173,7 +178,7 @@ T& Scene::GetOrCreateSystem() {
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
   for (Component* c : mComponents) {
-    if (!c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+    if (!c || !c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
     if (auto* t = dynamic_cast<T*>(c)) return t;
   }
   return nullptr;
@@ -183,7 +188,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : mComponents) {
-    if (!c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+    if (!c || !c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
     if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   }
   return out;

@@ -1,6 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +15,13 @@ Vec3 Rotate(Vec3 v, float degrees) {
 }
 }  // namespace
 
-void Transform::Touch() { mVersion = ++gVersionClock; }
+void Transform::Touch() { Stamp(++gVersionClock); }
+
+void Transform::Stamp(uint64_t version) {
+  // Pushed down the subtree here, so that reading a version never walks up the tree.
+  mVersion = version;
+  for (GameObject* child : mOwner.children()) child->transform().Stamp(version);
+}
 
 Transform* Transform::parent() const {
   GameObject* p = mOwner.parent();
@@ -64,9 +69,11 @@ Vec3 Transform::lossyScale() const {
   return {s.x * mLocalScale.x, s.y * mLocalScale.y, s.z * mLocalScale.z};
 }
 
-uint64_t Transform::version() const {
+void Transform::SetPositionAndRotation(Vec3 world, float degrees) {
   const Transform* p = parent();
-  return p ? std::max(mVersion, p->version()) : mVersion;
+  mLocalPosition = p ? p->InverseTransformPoint(world) : world;
+  mLocalRotation = degrees - (p ? p->rotation() : 0.f);
+  Touch();
 }
 
 }  // namespace engine

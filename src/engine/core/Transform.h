@@ -36,6 +36,8 @@ class Transform {
   void SetPosition(Vec3 world);
   float rotation() const;
   void SetRotation(float degrees);
+  // Both at once, touching the transform once.
+  void SetPositionAndRotation(Vec3 world, float degrees);
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
@@ -43,11 +45,13 @@ class Transform {
 
   // Grows on every change of this transform or one of its parents, so that followers (physics
   // bodies, caches) can tell whether they must re-read the world position.
-  uint64_t version() const;
+  uint64_t version() const { return mVersion; }
 
  private:
   friend class GameObject;
+  friend class Scene;
   void Touch();
+  void Stamp(uint64_t version);
 
   GameObject& mOwner;
   Vec3 mLocalPosition;

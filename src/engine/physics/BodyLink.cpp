@@ -265,8 +265,7 @@ void BodyLink::WriteBack() {
     return;
   Transform& t = object->transform();
   const Vec2 p = ToUnits(body->GetPosition());
-  t.SetPosition({p.x, p.y, t.position().z});
-  t.SetRotation(Degrees(body->GetAngle()));
+  t.SetPositionAndRotation({p.x, p.y, t.position().z}, Degrees(body->GetAngle()));
   syncedVersion = t.version();
 }
 

@@ -24,6 +24,13 @@ void Deliver(GameObject& object, Fn&& fn) {
   }
 }
 
+// Whether an enabled component of the object hears OnCollisionStay2D.
+bool HearsStay(const Collider2D* collider) {
+  for (const auto& c : collider->gameObject().components())
+    if (c->hasCollisionStay() && c->IsAlive() && c->enabled()) return true;
+  return false;
+}
+
 // The same collision seen from the other side.
 Collision2D Mirror(const Collision2D& seenByA) {
   Collision2D seenByB = seenByA;
@@ -70,6 +77,7 @@ void ContactRecorder::CollectStays(b2World& world) {
     if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
       continue;
     if (std::binary_search(mBegun.begin(), mBegun.end(), c)) continue;
+    if (!HearsStay(ColliderOf(c->GetFixtureA())) && !HearsStay(ColliderOf(c->GetFixtureB()))) continue;
     mEvents.push_back(Record(Kind::CollisionStay, *c));
   }
   mBegun.clear();

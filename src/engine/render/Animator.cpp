@@ -35,32 +35,87 @@ const AnimatorState* AnimatorController::FindState(const std::string& name) cons
   return nullptr;
 }
 
-void Animator::SetBool(const std::string& name, bool value) { mParameters[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+  // A parameter set for the first time takes over from the controller's: resolve again.
+  if (mParameters.insert_or_assign(name, value).second) mResolved = nullptr;
+}
 
-bool Animator::GetBool(const std::string& name) const {
-  if (auto it = mParameters.find(name); it != mParameters.end()) return it->second;
+bool Animator::GetBool(const std::string& name) const { return *ParameterValue(name); }
+
+const bool* Animator::ParameterValue(const std::string& name) const {
+  static const bool kUnset = false;
+  if (auto it = mParameters.find(name); it != mParameters.end()) return &it->second;
   if (runtimeAnimatorController)
     if (auto it = runtimeAnimatorController->parameters.find(name);
         it != runtimeAnimatorController->parameters.end())
-      return it->second;
-  return false;
+      return &it->second;
+  return &kUnset;
+}
+
+bool Animator::ResolvedFor(const AnimatorController* c) const {
+  return c && mResolved == c && mResolvedSizes[0] == c->states.size() &&
+         mResolvedSizes[1] == c->transitions.size() && mResolvedSizes[2] == c->animationClips.size();
+}
+
+void Animator::Resolve() {
+  const AnimatorController* c = runtimeAnimatorController.get();
+  mResolved = c;
+  mTransitions.clear();
+  mCurrent = nullptr;
+  mClip = nullptr;
+  mTracks.clear();
+  if (!c) return;
+  mResolvedSizes[0] = c->states.size();
+  mResolvedSizes[1] = c->transitions.size();
+  mResolvedSizes[2] = c->animationClips.size();
+  for (const AnimatorTransition& t : c->transitions) {
+    const AnimatorState* from = t.from.empty() ? nullptr : c->FindState(t.from);
+    const AnimatorState* to = c->FindState(t.to);
+    if (!to || (!t.from.empty() && !from)) continue;  // names a state that is not there: never fires
+    mTransitions.push_back({from, to, t.parameter.empty() ? nullptr : ParameterValue(t.parameter), t.value});
+  }
+  mCurrent = c->FindState(mState);
+  mClip = mCurrent ? c->FindClip(mCurrent->clip) : nullptr;
+  ResolveTracks();
+}
+
+const AnimatorState* Animator::CurrentState() {
+  if (!ResolvedFor(runtimeAnimatorController.get())) Resolve();
+  return mCurrent;
 }
 
 const AnimationClip* Animator::CurrentClip() const {
+  if (ResolvedFor(runtimeAnimatorController.get())) return mClip;
   if (!runtimeAnimatorController) return nullptr;
   const AnimatorState* state = runtimeAnimatorController->FindState(mState);
   return state ? runtimeAnimatorController->FindClip(state->clip) : nullptr;
 }
 
+void Animator::ResolveTracks() {
+  mTracks.assign(mClip ? mClip->tracks.size() : 0, {});
+  for (size_t i = 0; i < mTracks.size(); ++i) FindTarget(mClip->tracks[i], mTracks[i]);
+}
+
+void Animator::FindTarget(const AnimationTrack& track, ResolvedTrack& r) {
+  r.target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
+  if (r.target && track.property == AnimatedProperty::Color) {
+    r.sprite = r.target->GetComponent<SpriteRenderer>();
+    r.graphic = r.target->GetComponent<Graphic>();
+  }
+}
+
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
   mState = state.name;
   mEntered = true;
-  const AnimationClip* clip = CurrentClip();
-  mTime = clip ? normalizedTime * clip->length : 0;
+  mCurrent = &state;
+  mClip = runtimeAnimatorController->FindClip(state.clip);
+  ResolveTracks();
+  mTime = mClip ? normalizedTime * mClip->length : 0;
   ApplyPose();
 }
 
 void Animator::Play(const std::string& state, int, float normalizedTime) {
+  if (runtimeAnimatorController) CurrentState();
   const AnimatorState* s = runtimeAnimatorController ? runtimeAnimatorController->FindState(state) : nullptr;
   if (!s) {
     Log::Warn(Cat("animator on ", gameObject().name(), ": no state ", state));
@@ -75,16 +130,24 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   if (const AnimationClip* clip = CurrentClip()) {
     info.length = clip->length;
     info.loop = clip->loop;
-    info.normalizedTime = clip->length > 0 ? mTime / clip->length : 1;
   }
+  info.normalizedTime = NormalizedTime();
   return info;
 }
 
+float Animator::NormalizedTime() const {
+  const AnimationClip* clip = CurrentClip();
+  if (!clip) return 0;
+  return clip->length > 0 ? mTime / clip->length : 1;
+}
+
 void Animator::Start() {
-  if (!mEntered && runtimeAnimatorController)
+  if (!mEntered && runtimeAnimatorController) {
+    CurrentState();
     if (const AnimatorState* s =
             runtimeAnimatorController->FindState(runtimeAnimatorController->defaultState))
       Enter(*s, 0);
+  }
 }
 
 void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
@@ -92,37 +155,35 @@ void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime : Time:
 void Animator::Advance(float seconds) {
   if (!runtimeAnimatorController) return;
   if (!mEntered) Start();
-  const AnimatorState* state = runtimeAnimatorController->FindState(mState);
+  const AnimatorState* state = CurrentState();
   mTime += seconds * speed * (state ? state->speed : 1.f);
   ApplyPose();  // the end pose shows even when the state exits in this step
   RunTransitions();
 }
 
 void Animator::RunTransitions() {
-  const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
-  for (const AnimatorTransition& t : runtimeAnimatorController->transitions) {
-    if (!t.from.empty() && t.from != mState) continue;
-    if (t.from.empty() && t.to == mState) continue;
-    const bool fires =
-        t.parameter.empty() ? !t.from.empty() && normalized >= 1 : GetBool(t.parameter) == t.value;
+  const float normalized = NormalizedTime();
+  for (const ResolvedTransition& t : mTransitions) {
+    if (t.from ? t.from != mCurrent : t.to == mCurrent) continue;
+    const bool fires = t.parameter ? *t.parameter == t.value : t.from && normalized >= 1;
     if (!fires) continue;
-    if (const AnimatorState* to = runtimeAnimatorController->FindState(t.to)) {
-      Enter(*to, 0);
-      return;  // one transition per frame
-    }
+    Enter(*t.to, 0);
+    return;  // one transition per frame
   }
 }
 
 void Animator::ApplyPose() {
-  const AnimationClip* clip = CurrentClip();
+  const AnimationClip* clip = mClip;
   if (!clip) return;
   float t = mTime;
   if (clip->length > 0) t = clip->loop ? std::fmod(mTime, clip->length) : std::min(mTime, clip->length);
-  for (const AnimationTrack& track : clip->tracks) {
-    GameObject* target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
-    if (!target || track.keys.empty()) continue;
+  for (size_t i = 0; i < clip->tracks.size(); ++i) {
+    const AnimationTrack& track = clip->tracks[i];
+    ResolvedTrack& r = mTracks[i];
+    if (!r.target) FindTarget(track, r);  // not there yet, or gone: look again
+    if (!r.target || track.keys.empty()) continue;
     const Keyframe k = track.Sample(t);
-    Transform& tr = target->transform();
+    Transform& tr = r.target->transform();
     switch (track.property) {
       case AnimatedProperty::Scale:
         tr.SetLocalScale({k.x, k.y, k.z});
@@ -135,8 +196,8 @@ void Animator::ApplyPose() {
         break;
       case AnimatedProperty::Color: {
         const Color c{k.x, k.y, k.z, k.w};
-        if (auto* sr = target->GetComponent<SpriteRenderer>()) sr->color = c;
-        if (auto* g = target->GetComponent<Graphic>()) g->color = c;
+        if (r.sprite) r.sprite->color = c;
+        if (r.graphic) r.graphic->color = c;
         break;
       }
     }

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Graphic;
+class SpriteRenderer;
+
 enum class AnimatedProperty { Scale, Position, Rotation, Color };
 
 struct Keyframe {
@@ -86,15 +89,44 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  // The controller's names resolved once: states, transitions and their parameters. Made again
+  // when another controller is assigned or the lists of the one in use change size.
+  struct ResolvedTransition {
+    const AnimatorState* from;  // null: from any state
+    const AnimatorState* to;
+    const bool* parameter;  // null: when the from state's clip has played once
+    bool value;
+  };
+  // A track's target object and what its colour track paints, found when the state is entered.
+  struct ResolvedTrack {
+    Ref<GameObject> target;
+    Ref<SpriteRenderer> sprite;
+    Ref<Graphic> graphic;
+  };
+
+  void Resolve();
+  bool ResolvedFor(const AnimatorController* controller) const;
+  const bool* ParameterValue(const std::string& name) const;
   void Enter(const AnimatorState& state, float normalizedTime);
+  void ResolveTracks();
+  void FindTarget(const AnimationTrack& track, ResolvedTrack& resolved);
   void ApplyPose();
   void RunTransitions();
+  const AnimatorState* CurrentState();
   const AnimationClip* CurrentClip() const;
+  float NormalizedTime() const;
 
   std::map<std::string, bool> mParameters;
   std::string mState;
   float mTime = 0;  // seconds in the current state
   bool mEntered = false;
+
+  const AnimatorController* mResolved = nullptr;
+  size_t mResolvedSizes[3] = {};  // states, transitions, clips
+  std::vector<ResolvedTransition> mTransitions;
+  const AnimatorState* mCurrent = nullptr;
+  const AnimationClip* mClip = nullptr;
+  std::vector<ResolvedTrack> mTracks;  // one per track of mClip
 };
 
 }  // namespace engine
