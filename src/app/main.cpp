@@ -12,7 +12,7 @@ namespace {
 std::string Quoted(const std::string& value) { return "'" + value + "'"; }
 
 // Each refusal reads "--option: what it takes, not 'value'".
-CLI::Validator PositiveSeconds() {
+CLI::Validator Seconds() {
   return CLI::Validator(
       [](std::string& value) -> std::string {
         double seconds = 0;
@@ -22,8 +22,8 @@ CLI::Validator PositiveSeconds() {
         } catch (const std::exception&) {
           used = 0;
         }
-        if (used == value.size() && std::isfinite(seconds) && seconds > 0) return {};
-        return "takes a positive number of seconds (such as 10 or 2.5), not " + Quoted(value);
+        if (used == value.size() && std::isfinite(seconds) && seconds >= 0) return {};
+        return "takes a number of seconds, 0 or more (such as 10 or 2.5), not " + Quoted(value);
       },
       "SECONDS");
 }
@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
   app::AppOptions o;
   CLI::App cli{"Brickfall: drop balls through coin and token bricks into skill pots."};
   cli.add_flag("--headless", o.headless, "Run without a window or audio device");
-  cli.add_option("--seconds", o.seconds, "Run this many seconds of game time, then exit")
-      ->check(PositiveSeconds());
+  cli.add_option("--seconds", o.seconds,
+                 "Run this many seconds of game time, then exit (0: start up and exit)")
+      ->check(Seconds());
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG before exiting")
       ->check(NonEmpty("a file name"));
   cli.add_option("--data-dir", o.dataDir, "Directory for the saved player record")

@@ -42,12 +42,11 @@ TEST(ProgramOptions, EachBadValueGetsOneLineNamingTheOptionAndWhatItTakes) {
     std::string args, option, takes;
   };
   for (const Case& c : {
-           Case{"--headless --seconds -5" + dataDir, "--seconds", "positive number of seconds"},
-           Case{"--headless --seconds abc" + dataDir, "--seconds", "positive number of seconds"},
-           Case{"--headless --seconds nan" + dataDir, "--seconds", "positive number of seconds"},
-           Case{"--headless --seconds inf" + dataDir, "--seconds", "positive number of seconds"},
-           Case{"--headless --seconds 0" + dataDir, "--seconds", "positive number of seconds"},
-           Case{"--headless --seconds 2x" + dataDir, "--seconds", "positive number of seconds"},
+           Case{"--headless --seconds -5" + dataDir, "--seconds", "number of seconds, 0 or more"},
+           Case{"--headless --seconds abc" + dataDir, "--seconds", "number of seconds, 0 or more"},
+           Case{"--headless --seconds nan" + dataDir, "--seconds", "number of seconds, 0 or more"},
+           Case{"--headless --seconds inf" + dataDir, "--seconds", "number of seconds, 0 or more"},
+           Case{"--headless --seconds 2x" + dataDir, "--seconds", "number of seconds, 0 or more"},
            Case{"--headless --seconds 1 --data-dir ''", "--data-dir", "a directory"},
            Case{"--headless --seconds 1 --screenshot ''" + dataDir, "--screenshot", "a file name"},
            Case{"--headless --seconds 1 --seed -1" + dataDir, "--seed", "0 to 4294967295"},

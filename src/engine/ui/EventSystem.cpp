@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -53,6 +54,14 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return gCurrent; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 point) const {
+  // The press of this frame has just looked here: a second look (the board refusing a press
+  // over the interface) reuses what it found.
+  if (mPressFrame == Time::frameCount && point.x == mPressPoint.x && point.y == mPressPoint.y)
+    return mPressHits;
+  return Raycast(point);
+}
+
+std::vector<RaycastResult> EventSystem::Raycast(Vec2 point) const {
   std::vector<Canvas*> canvases;
   for (const GameObject* root : mScene.RootObjects()) CollectRootCanvases(*root, canvases);
   // Front first: higher sorting order, then later in the hierarchy.
@@ -107,12 +116,20 @@ void EventSystem::BeginFrame(Scene&) {
   }
 }
 
+void EventSystem::EndFrame(Scene&) {
+  mPressFrame = -1;
+  mPressHits.clear();
+}
+
 void EventSystem::Press(int id, Vec2 position) {
   PointerState& p = mPointers[id];
   p = PointerState{};
   p.data.pointerId = id;
   p.data.position = p.data.pressPosition = position;
-  GameObject* hit = TopHit(position);
+  mPressHits = Raycast(position);
+  mPressFrame = Time::frameCount;
+  mPressPoint = position;
+  GameObject* hit = mPressHits.empty() ? nullptr : mPressHits.front().gameObject;
   if (hit) mPressesTaken.insert(id);
   p.pressHit = hit;
   p.downTarget = FindHandler<IPointerDownHandler>(hit);

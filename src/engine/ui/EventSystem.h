@@ -32,7 +32,8 @@ class EventSystem : public SceneSystem {
 
   static EventSystem* current();
 
-  // The UI elements under a screen point, top-most first.
+  // The UI elements under a screen point, top-most first. Asked again in the frame of a press at
+  // that point, it answers what the press found.
   std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
   void RaycastAll(const PointerEventData& event, std::vector<RaycastResult>& results) const {
     results = RaycastAll(event.position);
@@ -44,6 +45,7 @@ class EventSystem : public SceneSystem {
   bool PressTaken(int pointerId = -1) const { return mPressesTaken.count(pointerId) > 0; }
 
   void BeginFrame(Scene& scene) override;
+  void EndFrame(Scene& scene) override;
 
  private:
   struct PointerState {
@@ -54,10 +56,15 @@ class EventSystem : public SceneSystem {
   void Move(int id, Vec2 position);
   void Release(int id, Vec2 position);
   GameObject* TopHit(Vec2 position) const;
+  std::vector<RaycastResult> Raycast(Vec2 screenPoint) const;
 
   Scene& mScene;
   std::map<int, PointerState> mPointers;
   std::set<int> mPressesTaken;  // this frame's
+  // What the latest press found under it, and when and where.
+  std::vector<RaycastResult> mPressHits;
+  long long mPressFrame = -1;
+  Vec2 mPressPoint;
 };
 
 }  // namespace engine
