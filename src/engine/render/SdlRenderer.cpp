@@ -17,6 +17,7 @@ constexpr int kMaxTextureSide = 4096;
 constexpr size_t kMaxCachedSprites = 600;
 constexpr size_t kMaxAtlasPages = 8;
 constexpr int kAtlasSide = 1024;
+constexpr int kMaxAtlasSprite = 256;  // larger sprites get a texture of their own
 
 // Rasterised sizes step by a quarter octave, so that a tweened scale reuses a few textures.
 int QuantiseSide(float pixels) {
@@ -37,12 +38,6 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
     return s;
   }
   return IMG_Load(sprite.path.c_str());  // bitmaps are scaled when drawn
-}
-
-void DestroyAll(auto& cache) {
-  for (auto& [key, texture] : cache)
-    if (texture) SDL_DestroyTexture(texture);
-  cache.clear();
 }
 }  // namespace
 
@@ -75,8 +70,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlRenderer::~SdlRenderer() {
-  DestroyAll(mSprites);
-  for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
+  ClearCaches();
   SDL_DestroyRenderer(mRenderer);
   if (mSurface) SDL_FreeSurface(mSurface);
 }
@@ -102,12 +96,16 @@ void SdlRenderer::Clear(Color color) {
 }
 
 void SdlRenderer::TrimCaches() {
-  if (mSprites.size() > kMaxCachedSprites) DestroyAll(mSprites);
-  if (mAtlasPages.size() > kMaxAtlasPages) {
-    for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
-    mAtlasPages.clear();
-    mGlyphs.clear();
-  }
+  if (mSprites.size() > kMaxCachedSprites || mAtlasPages.size() > kMaxAtlasPages) ClearCaches();
+}
+
+void SdlRenderer::ClearCaches() {
+  for (SDL_Texture* t : mOwnTextures) SDL_DestroyTexture(t);
+  for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
+  mOwnTextures.clear();
+  mAtlasPages.clear();
+  mSprites.clear();
+  mGlyphs.clear();
 }
 
 void SdlRenderer::SetClipRect(const PixelRect* clip) {
@@ -141,26 +139,34 @@ void SdlRenderer::Flush() {
   mBatchTexture = nullptr;
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
+const SdlRenderer::GlyphSlot* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
   const bool vector = sprite.path.extension() == ".svg";
   const int w = vector ? QuantiseSide(drawnSize.x) : 0, h = vector ? QuantiseSide(drawnSize.y) : 0;
-  auto key = std::make_tuple(sprite.path.string(), w, h);
-  if (auto it = mSprites.find(key); it != mSprites.end()) return it->second;
-  SDL_Texture* texture = nullptr;
+  if (auto it = mSprites.find(SpriteKeyView{sprite.path.native(), w, h}); it != mSprites.end())
+    return it->second.page ? &it->second : nullptr;
+  GlyphSlot slot;
   if (SDL_Surface* s = Rasterise(sprite, std::max(w, 1), std::max(h, 1))) {
-    texture = SDL_CreateTextureFromSurface(mRenderer, s);
+    if (s->w <= kMaxAtlasSprite && s->h <= kMaxAtlasSprite && PlaceInAtlas(s, slot)) {
+      // Half a texel in from each edge: filtering never reaches the neighbours on the page.
+      const float inset = 0.5f / kAtlasSide;
+      slot.u0 += inset;
+      slot.v0 += inset;
+      slot.u1 -= inset;
+      slot.v1 -= inset;
+    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, s)) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      mOwnTextures.push_back(texture);
+      slot = {texture, 0, 0, 1, 1};
+    }
     SDL_FreeSurface(s);
   }
-  if (texture)
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else
-    Log::Warn(Cat("renderer: cannot draw ", sprite.path.string(), ": ", SDL_GetError()));
-  mSprites.emplace(std::move(key), texture);
-  return texture;
+  if (!slot.page) Log::Warn(Cat("renderer: cannot draw ", sprite.path.string(), ": ", SDL_GetError()));
+  auto& stored = mSprites[SpriteKey{sprite.path.native(), w, h}] = slot;
+  return stored.page ? &stored : nullptr;
 }
 
-bool SdlRenderer::PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot) {
-  const int w = glyph->w + 1, h = glyph->h + 1;  // one pixel of gap against bleeding
+bool SdlRenderer::PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot) {
+  const int w = image->w + 1, h = image->h + 1;  // one pixel of gap against bleeding
   if (w > kAtlasSide || h > kAtlasSide) return false;
   AtlasPage* page = mAtlasPages.empty() ? nullptr : &mAtlasPages.back();
   if (page && page->shelfX + w > kAtlasSide) {
@@ -178,9 +184,9 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot) {
     mAtlasPages.push_back({t});
     page = &mAtlasPages.back();
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
-  const SDL_Rect at{page->shelfX, page->shelfY, glyph->w, glyph->h};
+  const SDL_Rect at{page->shelfX, page->shelfY, image->w, image->h};
   SDL_UpdateTexture(page->texture, &at, argb->pixels, argb->pitch);
   SDL_FreeSurface(argb);
   slot = {page->texture, static_cast<float>(at.x) / kAtlasSide, static_cast<float>(at.y) / kAtlasSide,
@@ -206,16 +212,18 @@ const SdlRenderer::GlyphSlot* SdlRenderer::Glyph(char32_t codepoint, int pixelSi
 
 void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
-  SDL_Texture* texture = nullptr;
+  static const GlyphSlot kUntextured{nullptr, 0, 0, 1, 1};
+  const GlyphSlot* slot = &kUntextured;
   if (sprite) {
-    texture = SpriteTexture(*sprite, drawnSize);
-    if (!texture) return;
+    slot = SpriteTexture(*sprite, drawnSize);
+    if (!slot) return;
   }
-  SDL_Vertex* v = Queue(texture, vertexCount, indices, indexCount);
+  SDL_Vertex* v = Queue(slot->page, vertexCount, indices, indexCount);
+  const float du = slot->u1 - slot->u0, dv = slot->v1 - slot->v0;
   for (int i = 0; i < vertexCount; ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y},
             ToSdl(vertices[i].color),
-            {vertices[i].uv.x, vertices[i].uv.y}};
+            {slot->u0 + vertices[i].uv.x * du, slot->v0 + vertices[i].uv.y * dv}};
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {

@@ -1,10 +1,12 @@
 #pragma once
 // The SDL_Renderer back end: sprites rasterised from their SVG at the quantised size they are
 // drawn (cached by path and size), glyphs of the default font through SDL_ttf (cached by code point
-// and pixel size), screenshots through SDL_RenderReadPixels.
+// and pixel size), screenshots through SDL_RenderReadPixels. Glyphs and small sprites share atlas
+// pages, so that a run of them goes to SDL in one call whatever they show.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -36,17 +38,33 @@ class SdlRenderer : public Renderer {
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
 
-  size_t cachedTextures() const { return mSprites.size() + mAtlasPages.size(); }
+  size_t cachedTextures() const { return mOwnTextures.size() + mAtlasPages.size(); }
   // For overlays that draw with SDL directly (the debug overlay); Flush first, so that what is
   // still queued is drawn under the overlay.
   SDL_Renderer* sdlRenderer() const { return mRenderer; }
   void Flush();
 
  private:
-  // A glyph's place in an atlas page (one page holds glyphs of many sizes).
+  // A texture and the rectangle of it that shows a glyph or a sprite (an atlas page holds many).
   struct GlyphSlot {
     SDL_Texture* page = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  };
+  // Sprites by file and rasterised size; looked up without building a key string.
+  struct SpriteKey {
+    std::string path;
+    int w, h;
+  };
+  struct SpriteKeyView {
+    std::string_view path;
+    int w, h;
+  };
+  struct SpriteKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tuple(std::string_view(a.path), a.w, a.h) < std::tuple(std::string_view(b.path), b.w, b.h);
+    }
   };
   struct AtlasPage {
     SDL_Texture* texture = nullptr;
@@ -54,17 +72,19 @@ class SdlRenderer : public Renderer {
   };
 
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-  SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
+  const GlyphSlot* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
   const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
-  bool PlaceInAtlas(SDL_Surface* glyph, GlyphSlot& slot);
+  bool PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot);
   void TrimCaches();
+  void ClearCaches();
   // Consecutive triangles with the same texture go to SDL in one call. Adds the indices (relative
   // to the new vertices) and returns the vertexCount new vertices for the caller to fill.
   SDL_Vertex* Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
 
   SDL_Renderer* mRenderer;
   SDL_Surface* mSurface;  // owned when drawing to a surface
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> mSprites;
+  std::map<SpriteKey, GlyphSlot, SpriteKeyLess> mSprites;
+  std::vector<SDL_Texture*> mOwnTextures;  // sprites too large for a page
   std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;
   std::vector<AtlasPage> mAtlasPages;
   SDL_Texture* mBatchTexture = nullptr;
