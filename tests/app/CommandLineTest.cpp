@@ -170,21 +170,13 @@ TEST(CommandLine, TheLogGoesToStandardErrorAndStandardOutputCarriesOnlyTheRecord
   EXPECT_NE(run.err.find("player_theme"), std::string::npos) << run.err;
 }
 
-}  // namespace
-
-namespace {
-int RunProgram(const std::string& args) {
-  const std::string command = std::string("'") + BRICKFALL_BINARY + "' " + args + " > /dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-}  // namespace
-
 TEST(CommandLine, SecondsZeroStartsUpAndExitsWhileANegativeTimeIsRefused) {
-  const fs::path dir = fs::temp_directory_path() / ("brickfall-seconds-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  EXPECT_EQ(RunProgram("--headless --seconds 0 --data-dir '" + dir.string() + "'"), 0);
-  EXPECT_TRUE(fs::exists(dir / "settings.db"));  // the start-up ran: the record store is there
-  EXPECT_EQ(RunProgram("--headless --seconds -1 --data-dir '" + dir.string() + "'"), 2);
-  fs::remove_all(dir);
+  TempDir dir;
+  EXPECT_EQ(RunProgram("--headless --seconds 0" + DataDirArg(dir.path())).code, 0);
+  EXPECT_TRUE(fs::exists(dir.path() / "settings.db"));  // the start-up ran: the record store is there
+  const ProgramRun refused = RunProgram("--headless --seconds -1" + DataDirArg(dir.path()));
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
 }
+
+}  // namespace
