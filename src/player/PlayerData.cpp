@@ -54,6 +54,16 @@ struct Load {
 
 void PlayerData::SynchronousData() const { ForEachField(Save{}, *this); }
 
+void PlayerData::SaveChanges(PlayerData& lastSaved) const {
+  ForEachField(
+      [](PlayerDataField f, const auto& now, auto& saved) {
+        if (now == saved) return;
+        Save{}(f, now);
+        saved = now;
+      },
+      *this, lastSaved);
+}
+
 PlayerData PlayerData::LoadFromPrefab() {
   PlayerData d;
   ForEachField(

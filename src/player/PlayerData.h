@@ -63,6 +63,8 @@ class PlayerData {
 
   // Writes all 23 fields to their keys, in field order.
   void SynchronousData() const;
+  // Writes only the fields that differ from `lastSaved`, and brings it up to date.
+  void SaveChanges(PlayerData& lastSaved) const;
   // A record read from the store; a missing key gives the field's default. A damaged value gives
   // the default too (a damaged migration flag: migrated), with one log line naming the key, and
   // leaves the other fields as stored.

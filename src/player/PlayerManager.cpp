@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertisingId.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SettingsStore.h"
 #include "player/GameConfig.h"
 #include "player/PendingRewards.h"
 #include "player/PlayerDataFields.h"
@@ -105,7 +106,16 @@ PlayerData PlayerManager::LoadPlayerData() {
   return migrated;
 }
 
-void PlayerManager::SavePlayerData() { mPlayerData.SynchronousData(); }
+void PlayerManager::SavePlayerData() {
+  // Only the keys that changed since the last save, unless the store is another one or lost keys
+  // since: then all of them, as the first save does.
+  auto* store = engine::SettingsStore::Current();
+  const uint64_t epoch = store ? store->epoch() : 0;
+  if (epoch != 0 && epoch == mSavedEpoch) return mPlayerData.SaveChanges(mSavedData);
+  mPlayerData.SynchronousData();
+  mSavedData = mPlayerData;
+  mSavedEpoch = epoch;
+}
 
 void PlayerManager::DeletePlayerData() {
   mPlayerData = PlayerData{};

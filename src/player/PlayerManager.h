@@ -30,6 +30,9 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
   int BALL_MAX = 30;
 
   PlayerData mPlayerData;
+  // What the last save wrote, and to which state of which store (0: nothing written yet).
+  PlayerData mSavedData;
+  uint64_t mSavedEpoch = 0;
   std::string PLAYER_DATA_SAVE_PATH;
   int mTimerCount = -1;
   std::map<int, int> mTotalCoin;

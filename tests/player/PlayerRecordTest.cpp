@@ -9,6 +9,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataFields.h"
@@ -66,6 +67,20 @@ TEST_F(PlayerTest, EveryFieldSurvivesASaveAndARestart) {
   PlayerData expected = saved;
   expected.mBall = 30 - 4;  // ceil(999 / 300) balls still missing
   EXPECT_EQ(again.mPlayerData, expected);
+}
+
+TEST_F(PlayerTest, SavesAfterTheStoreLostItsKeysWriteTheWholeRecordAgain) {
+  PlayerManager& m = StartGame();
+  m.AddCoin(1);  // saves only what changed from here on
+  const PlayerData before = m.mPlayerData;
+  for (auto lose : {+[] { DataManager::ClearData(); },
+                    +[] { engine::SettingsStore::Current()->DeleteKey(PlayerData::KEY_LOGIN_DAY); }}) {
+    lose();
+    m.AddCoin(1);
+  }
+  PlayerData expected = before;
+  expected.mCoin = 3;
+  EXPECT_EQ(RestartGame().mPlayerData, expected);
 }
 
 // Writes one row of the settings file as raw SQL, as damage or a foreign program would.

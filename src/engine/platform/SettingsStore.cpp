@@ -89,14 +89,21 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 
 bool SettingsStore::HasKey(const std::string& key) const { return mValues.count(key) > 0; }
 
+uint64_t SettingsStore::NextEpoch() {
+  static uint64_t epochs = 0;  // stores live on the main thread
+  return ++epochs;
+}
+
 void SettingsStore::DeleteKey(const std::string& key) {
   if (!mValues.erase(key)) return;
+  mEpoch = NextEpoch();
   std::lock_guard lock(mMutex);
   mPending.changes[key] = std::nullopt;
 }
 
 void SettingsStore::DeleteAll() {
   mValues.clear();
+  mEpoch = NextEpoch();
   std::lock_guard lock(mMutex);
   mPending.changes.clear();
   mPending.deleteAll = true;

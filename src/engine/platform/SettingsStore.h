@@ -71,6 +71,9 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   size_t size() const { return mValues.size(); }
+  // Changes when keys are deleted, and differs from every other store's: a writer that keeps a
+  // copy of what it last wrote can tell whether that copy still describes this store.
+  uint64_t epoch() const { return mEpoch; }
 
   // Called once a frame with real seconds: hands the pending changes to the writer when at least
   // a second has passed since the last hand-off.
@@ -108,6 +111,8 @@ class SettingsStore {
   std::optional<std::filesystem::path> mMovedAside;
   sqlite3* mDb = nullptr;
   std::unordered_map<std::string, Stored> mValues;  // main thread only
+  static uint64_t NextEpoch();
+  uint64_t mEpoch = NextEpoch();
 
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
