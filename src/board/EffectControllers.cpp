@@ -1,5 +1,6 @@
 #include "board/EffectControllers.h"
 
+#include "board/EffectPool.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
 #include "common/FloatText.h"
@@ -12,29 +13,41 @@
 
 void RippleController::Awake() { mRenderer = GetComponent<engine::SpriteRenderer>(); }
 
+void RippleController::Begin() {
+  if (mRenderer) mRenderer->color = engine::Color::White();
+}
+
 void RippleController::FixedUpdate() {
   if (!mRenderer) return;
   const float alpha = mRenderer->color.a - FADE_STEP;
   mRenderer->color = {1, 1, 1, alpha};
   const engine::Vec3 scale = transform().localScale();
   if (scale.x <= GROW_LIMIT) transform().SetLocalScale({scale.x + GROW_STEP, scale.y + GROW_STEP, 0});
-  if (alpha <= GONE_ALPHA) engine::Destroy(gameObject());
+  if (alpha <= GONE_ALPHA) EffectPool::Release(gameObject());
 }
 
-void WordEffectController::Awake() { mRender = GetComponent<engine::SpriteRenderer>(); }
+void WordEffectController::Awake() {
+  mRender = GetComponent<engine::SpriteRenderer>();
+  mAnimator = GetComponent<engine::Animator>();
+}
 
 void WordEffectController::Start() { transform().SetLocalScale({START_SCALE, START_SCALE, 1}); }
 
+void WordEffectController::Begin() {
+  Start();
+  if (mAnimator && mAnimator->runtimeAnimatorController)
+    mAnimator->Play(mAnimator->runtimeAnimatorController->defaultState, -1, 0);
+}
+
 void WordEffectController::Update() {
-  auto* animator = GetComponent<engine::Animator>();
-  if (animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= END_TIME) removeSelf();
+  if (mAnimator && mAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime >= END_TIME) removeSelf();
 }
 
 void WordEffectController::SetWord(const std::string& path) {
   if (mRender) mRender->sprite = ThemedSprite(path);
 }
 
-void WordEffectController::removeSelf() { engine::Destroy(gameObject()); }
+void WordEffectController::removeSelf() { EffectPool::Release(gameObject()); }
 
 void GetCoinAniController::Awake() {
   animator = GetComponent<engine::Animator>();

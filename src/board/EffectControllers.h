@@ -10,7 +10,7 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-// Grows and fades out every physics step, then removes itself.
+// Grows and fades out every physics step, then goes back to the board's effect pool.
 class RippleController : public engine::Component {
  public:
   static constexpr float FADE_STEP = 0.008f;
@@ -20,12 +20,15 @@ class RippleController : public engine::Component {
 
   void Awake() override;
   void FixedUpdate() override;
+  // Fully visible again (a ripple taken again from the pool).
+  void Begin();
 
  private:
   engine::SpriteRenderer* mRenderer = nullptr;
 };
 
-// A word picture that plays its animation once and removes itself near the end.
+// A word picture that plays its animation once and goes back to the board's effect pool near
+// the end.
 class WordEffectController : public engine::Component {
  public:
   static constexpr float START_SCALE = 0.6f;
@@ -36,8 +39,13 @@ class WordEffectController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Plays from the start (a word taken again from the pool).
+  void Begin();
   void SetWord(const std::string& path);
   void removeSelf();
+
+ private:
+  engine::Animator* mAnimator = nullptr;
 };
 
 // The board's large coin-gain animation: a permanent object, toggled by its play flag.

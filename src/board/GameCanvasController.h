@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/EffectPool.h"
 #include "board/ItemPos.h"
 #include "common/NotificationHandlers.h"
 #include "engine/core/Component.h"
@@ -198,6 +199,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void OpenMenu();
 
  private:
+  EffectPool mEffects{*this};  // amount tips, ripples and floating words
   engine::GameObject* Child(const char* name) const;
   engine::GameObject* ItemParent() const;
   engine::Vec3 HudIconPos(const char* hudName) const;

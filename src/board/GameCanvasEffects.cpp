@@ -27,20 +27,21 @@ engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameOb
 
 void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount,
                                         const std::string& tipName) {
-  const std::string path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName;
+  const char* path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName.c_str();
   engine::GameObject* parent = gameObject().Find(ANIMATION_PARENT_NAME);
   // A tip of the same kind still rising from this spot takes the amount.
   if (parent)
     for (engine::GameObject* child : parent->children())
-      if (auto* rising = child->destroyed() ? nullptr : child->GetComponent<MoneyTipController>();
+      if (auto* rising = !child->activeInHierarchy() ? nullptr : child->GetComponent<MoneyTipController>();
           rising && rising->Joins(path, pos)) {
         rising->JoinAmount(amount);
         rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
         return;
       }
-  engine::GameObject* tip = Spawn(scene(), path.c_str(), parent, MONEY_TIP_NAME, pos, 1);
+  engine::GameObject* tip = mEffects.Take(scene(), path, parent, MONEY_TIP_NAME, pos, 1);
   if (!tip) return;
   if (auto* controller = tip->GetComponent<MoneyTipController>()) {
+    controller->Begin();
     controller->SetAmountColor(color);
     controller->SetAmount(amount, "");
     controller->SetShownFrom(path, pos);
@@ -49,14 +50,19 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
 }
 
 void GameCanvasController::playRipple(engine::Vec2 pos) {
-  Spawn(scene(), RIPPLE_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), RIPPLE_NAME, pos, EFFECT_SCALE);
+  engine::GameObject* ripple = mEffects.Take(
+      scene(), RIPPLE_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), RIPPLE_NAME, pos, EFFECT_SCALE);
+  if (auto* controller = ripple ? ripple->GetComponent<RippleController>() : nullptr) controller->Begin();
 }
 
 void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::Vec2 pos) {
-  engine::GameObject* word = Spawn(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME),
-                                   WORD_EFFECT_NAME, pos, EFFECT_SCALE);
-  if (!word || path.empty()) return;
-  if (auto* controller = word->GetComponent<WordEffectController>()) controller->SetWord(path);
+  engine::GameObject* word =
+      mEffects.Take(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), WORD_EFFECT_NAME,
+                    pos, EFFECT_SCALE);
+  auto* controller = word ? word->GetComponent<WordEffectController>() : nullptr;
+  if (!controller) return;
+  controller->Begin();
+  if (!path.empty()) controller->SetWord(path);
 }
 
 void GameCanvasController::PlaySlotsRewardAnimation(const std::string& imgPath, engine::Vec3 toPos) {

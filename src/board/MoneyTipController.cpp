@@ -1,5 +1,6 @@
 #include "board/MoneyTipController.h"
 
+#include "board/EffectPool.h"
 #include "common/FloatText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,17 +11,25 @@ void MoneyTipController::Awake() {
   if (auto* label = gameObject().Find(LABEL_NAME)) mLabel = label->GetComponent<engine::Text>();
 }
 
-void MoneyTipController::Start() {
+void MoneyTipController::Start() { Begin(); }
+
+void MoneyTipController::Begin() {
   mOriginalPos = transform().localPosition().xy();
+  mRemoving = false;
+  mRemoveSteps = 0;
   SetAmountScale({START_SCALE, START_SCALE});
 }
 
 void MoneyTipController::FixedUpdate() {
-  if (mRemoving) return;
+  if (mRemoving) {
+    ++mRemoveSteps;
+    if (static_cast<float>(mRemoveSteps) * engine::Time::fixedDeltaTime >= REMOVE_DELAY - 1e-4f)
+      EffectPool::Release(gameObject());
+    return;
+  }
   const engine::Vec3 at = transform().localPosition();
   if (at.y > mOriginalPos.y + RISE) {
     mRemoving = true;
-    scene().Destroy(gameObject(), REMOVE_DELAY);
     return;
   }
   transform().SetLocalPosition({at.x, at.y + engine::Time::fixedDeltaTime * RISE_SPEED, 0});
@@ -34,7 +43,7 @@ void MoneyTipController::SetAmount(float amount, const std::string& pre) {
   if (auto* label = Label()) label->text = AMOUNT_PREFIX + pre + FloatText(amount);
 }
 
-bool MoneyTipController::Joins(const std::string& templatePath, engine::Vec2 at) const {
+bool MoneyTipController::Joins(std::string_view templatePath, engine::Vec2 at) const {
   return !mRemoving && !mTemplatePath.empty() && mTemplatePath == templatePath && mShownAt == at;
 }
 
@@ -51,7 +60,7 @@ void MoneyTipController::KeepInside(float halfWidth) {
   transform().SetLocalPosition(at);
 }
 
-void MoneyTipController::SetShownFrom(const std::string& templatePath, engine::Vec2 at) {
+void MoneyTipController::SetShownFrom(std::string_view templatePath, engine::Vec2 at) {
   mTemplatePath = templatePath;
   mShownAt = at;
 }

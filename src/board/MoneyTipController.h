@@ -1,8 +1,10 @@
 #pragma once
 // The floating amount tip: rises 80 units from where it appeared while its label grows, then
-// disappears half a second later. While it rises, later amounts for the same spot join it, so
-// that a ball resting on a brick shows one growing sum instead of a stack of overlapping tips.
+// disappears half a second later (back to the board's effect pool). While it rises, later amounts
+// for the same spot join it, so that a ball resting on a brick shows one growing sum instead of a
+// stack of overlapping tips.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,11 +31,13 @@ class MoneyTipController : public engine::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  // Starts the rise from where the tip stands now (a tip taken again from the pool too).
+  void Begin();
 
   void SetAmount(float amount, const std::string& pre);
   // Whether an amount shown from this template at this board point joins this tip.
-  bool Joins(const std::string& templatePath, engine::Vec2 at) const;
-  void SetShownFrom(const std::string& templatePath, engine::Vec2 at);
+  bool Joins(std::string_view templatePath, engine::Vec2 at) const;
+  void SetShownFrom(std::string_view templatePath, engine::Vec2 at);
   // Adds to the amount shown.
   void JoinAmount(float amount) { SetAmount(mAmount + amount, mPre); }
   // Moves the tip left as far as needed for its amount, fully grown, to end inside x = halfWidth.
@@ -52,4 +56,5 @@ class MoneyTipController : public engine::Component {
   float mAmount = 0;
   std::string mPre, mTemplatePath;
   engine::Vec2 mShownAt;
+  int mRemoveSteps = 0;  // physics steps since the rise ended
 };

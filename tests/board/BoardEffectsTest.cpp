@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125Steps) {
+TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125StepsAndTheNextReusesIt) {
   StartBoard();
   board().playRipple({10, 20});
   auto ripples = scene().FindObjectsOfType<RippleController>();
@@ -24,7 +24,12 @@ TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125Steps) {
   }
   EXPECT_FLOAT_EQ(largest, 235);
   StepPhysics(1);
-  EXPECT_FALSE(ripple);
+  EXPECT_FALSE(ripple->gameObject().activeInHierarchy());  // gone: back in the board's pool
+  board().playRipple({-30, 5});
+  ASSERT_EQ(scene().FindObjectsOfType<RippleController>(), std::vector<RippleController*>{ripple.get()});
+  EXPECT_EQ(ripple->transform().localPosition().xy(), (engine::Vec2{-30, 5}));
+  EXPECT_FLOAT_EQ(ripple->transform().localScale().x, GameCanvasController::EFFECT_SCALE);
+  EXPECT_FLOAT_EQ(ripple->GetComponent<engine::SpriteRenderer>()->color.a, 1);
 }
 
 TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
@@ -37,7 +42,16 @@ TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
   StepFrames(1);
   EXPECT_FLOAT_EQ(word->transform().localScale().x, 0.6f);
   AdvanceSeconds(3);
-  EXPECT_FALSE(word);
+  EXPECT_FALSE(word->gameObject().activeInHierarchy());  // gone: back in the board's pool
+  // Taken again, it plays its animation from the start and goes again.
+  board().PlayFloatWordEffect("common/word_coin", {0, 50});
+  ASSERT_TRUE(word->gameObject().activeInHierarchy());
+  EXPECT_EQ(word->mRender->sprite->name, "word_coin");
+  StepFrames(1);
+  EXPECT_TRUE(word->gameObject().activeInHierarchy());
+  EXPECT_LT(word->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+  AdvanceSeconds(3);
+  EXPECT_FALSE(word->gameObject().activeInHierarchy());
 }
 
 TEST_F(BoardTest, CoinGainAnimationShowsTheLatestAmount) {

@@ -94,7 +94,7 @@ TEST_F(MoneyBrickTest, KillDealsTheWholeHitPointsAndSetHpRestoresOpacity) {
   EXPECT_FLOAT_EQ(Opacity(*brick), 1);
 }
 
-TEST_F(MoneyBrickTest, AmountTipRisesGrowsAndGoes) {
+TEST_F(MoneyBrickTest, AmountTipRisesGrowsAndGoesAndTheNextHitReusesIt) {
   const float before = pm().GetPlayerCoin();
   Brick(kCoinCell)->beHit(1);
   ASSERT_EQ(Tips().size(), 1u);
@@ -112,9 +112,15 @@ TEST_F(MoneyBrickTest, AmountTipRisesGrowsAndGoes) {
   EXPECT_TRUE(tip->mRemoving);
   engine::Ref<MoneyTipController> ref(tip);
   AdvanceSeconds(0.45);
-  EXPECT_TRUE(ref);
+  EXPECT_TRUE(tip->gameObject().activeInHierarchy());
   AdvanceSeconds(0.1);
-  EXPECT_FALSE(ref);
+  EXPECT_FALSE(tip->gameObject().activeInHierarchy());  // gone: back in the board's pool
+  ASSERT_TRUE(ref);
+  Brick(kCoinCell)->beHit(1);
+  ASSERT_EQ(Tips(), std::vector<MoneyTipController*>{tip});
+  EXPECT_FALSE(tip->mRemoving);
+  EXPECT_EQ(tip->mOriginalPos, start);
+  EXPECT_NEAR(tip->GetAmountScale().x, MoneyTipController::START_SCALE, 1e-6);
 }
 
 // A ball resting on a brick hits it every 0.2 s: the amounts join the tip still rising from it
