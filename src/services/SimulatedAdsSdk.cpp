@@ -92,7 +92,9 @@ void SimulatedAdsSdk::Update() {
     });
   }
   if (mShowing && now >= mShowing->endsAt - 1e-9) End(true);
-  // Events posted by the handlers below wait for the next frame.
+  // Events posted by the handlers below wait for the next frame. (A deque allocates even when
+  // empty: a frame with no event makes none.)
+  if (mQueue.empty()) return;
   std::deque<std::function<void()>> due;
   due.swap(mQueue);
   for (auto& event : due) event();
