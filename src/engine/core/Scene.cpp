@@ -97,19 +97,23 @@ void Scene::EndAwakeBatch() {
 
 void Scene::OnHierarchyActiveChanged(GameObject& root) {
   const bool parentActive = !root.mParent || root.mParent->mActiveInHierarchy;
-  // Collect the objects whose state flips, then deliver the callbacks.
-  std::vector<GameObject*> flipped;
-  std::vector<GameObject*> stack{&root};
+  // Collect the objects whose state flips, then deliver the callbacks. The lists are the scene's,
+  // kept between calls; a callback that changes another object's state appends past this call's
+  // part of mFlipped and takes it off again before this call goes on.
+  const size_t first = mFlipped.size();
+  mWalk.assign(1, &root);
   const bool nowActive = root.mActiveSelf && parentActive;
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
+  while (!mWalk.empty()) {
+    GameObject* g = mWalk.back();
+    mWalk.pop_back();
     if (g != &root && !g->mActiveSelf) continue;  // its subtree stays inactive either way
-    if (g->mActiveInHierarchy != nowActive) flipped.push_back(g);
-    for (GameObject* c : g->mChildren) stack.push_back(c);
+    if (g->mActiveInHierarchy != nowActive) mFlipped.push_back(g);
+    for (GameObject* c : g->mChildren) mWalk.push_back(c);
   }
+  const size_t last = mFlipped.size();
   root.UpdateActiveInHierarchy(parentActive);
-  for (GameObject* g : flipped) {
+  for (size_t f = first; f < last; ++f) {
+    GameObject* g = mFlipped[f];
     // Index loop: callbacks may add components.
     for (size_t i = 0; i < g->mComponents.size(); ++i) {
       Component& c = *g->mComponents[i];
@@ -119,6 +123,7 @@ void Scene::OnHierarchyActiveChanged(GameObject& root) {
         DeactivateComponent(c);
     }
   }
+  mFlipped.resize(first);
 }
 
 void Scene::Destroy(GameObject& object) {

@@ -125,6 +125,7 @@ class Scene {
   std::vector<Component*> mDestroyedComponents, mRemovingComponents;
   std::vector<GameObject*> mDestroyedObjects, mRemovingObjects;
   std::vector<GameObject*> mTrimmedObjects;  // live objects that lost a component
+  std::vector<GameObject*> mWalk, mFlipped;  // OnHierarchyActiveChanged's lists, reused
   std::vector<Component*> mPendingStart;
   std::vector<Component*> mPendingAwake;
   std::vector<RoutineEntry> mRoutines;
