@@ -16,7 +16,7 @@ class Scene;
 
 class EffectPool {
  public:
-  static constexpr size_t kMaxIdle = 32;
+  static constexpr size_t kMaxIdle = 64;
 
   explicit EffectPool(engine::Component& owner) : mOwner(owner) {}
 

@@ -8,10 +8,6 @@ Transform& Component::transform() const { return mGameObject->transform(); }
 Scene& Component::scene() const { return mGameObject->scene(); }
 const std::string& Component::name() const { return mGameObject->name(); }
 
-bool Component::isActiveAndEnabled() const {
-  return mEnabled && !mDestroyed && mGameObject->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool on) {
   if (mEnabled == on) return;
   mEnabled = on;

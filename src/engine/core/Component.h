@@ -88,4 +88,8 @@ template <class T>
 T* Component::GetComponent() const {
   return mGameObject->GetComponent<T>();
 }
+
+inline bool Component::isActiveAndEnabled() const {
+  return mEnabled && !mDestroyed && mGameObject->activeInHierarchy();
+}
 }  // namespace engine
