@@ -11,6 +11,7 @@ const std::string& Component::name() const { return mGameObject->name(); }
 void Component::SetEnabled(bool on) {
   if (mEnabled == on) return;
   mEnabled = on;
+  mGameObject->transform().NotifyFollower();
   if (!mGameObject->activeInHierarchy() || mDestroyed) return;
   if (on)
     scene().ActivateComponent(*this);

@@ -26,7 +26,10 @@ class GameObject : public Object {
   const std::string& tag() const { return mTag; }
   void SetTag(std::string tag) { mTag = std::move(tag); }
   int layer() const { return mLayer; }
-  void SetLayer(int layer) { mLayer = layer; }
+  void SetLayer(int layer) {
+    mLayer = layer;
+    mTransform.NotifyFollower();
+  }
 
   Transform& transform() { return mTransform; }
   const Transform& transform() const { return mTransform; }

@@ -112,6 +112,7 @@ void Scene::OnHierarchyActiveChanged(GameObject& root) {
   }
   const size_t last = mFlipped.size();
   root.UpdateActiveInHierarchy(parentActive);
+  for (size_t f = first; f < last; ++f) mFlipped[f]->mTransform.NotifyFollower();
   for (size_t f = first; f < last; ++f) {
     GameObject* g = mFlipped[f];
     // Index loop: callbacks may add components.
@@ -135,6 +136,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::MarkDestroyed(GameObject& object) {
   object.mDestroyed = true;
   object.MarkDead();
+  object.mTransform.NotifyFollower();
   mDestroyedObjects.push_back(&object);
   for (auto& c : object.mComponents) {
     if (c->mDestroyed) continue;
@@ -148,6 +150,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.mDestroyed) return;
   component.mDestroyed = true;
+  component.mGameObject->mTransform.NotifyFollower();
   if (GameObject& g = *component.mGameObject; !g.mHasDestroyedComponent) {
     g.mHasDestroyedComponent = true;
     mTrimmedObjects.push_back(&g);

@@ -20,6 +20,7 @@ void Transform::Touch() { Stamp(++gVersionClock); }
 void Transform::Stamp(uint64_t version) {
   // Pushed down the subtree here, so that reading a version never walks up the tree.
   mVersion = version;
+  NotifyFollower();
   for (GameObject* child : mOwner.children()) child->transform().Stamp(version);
 }
 

@@ -8,6 +8,16 @@ namespace engine {
 
 class GameObject;
 
+// Told when a followed object may need a fresh look: its transform (or a parent's) changed, it
+// was destroyed or changed its active state, its layer or components changed.
+class TransformFollower {
+ public:
+  virtual void OnFollowedChanged() = 0;
+
+ protected:
+  ~TransformFollower() = default;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : mOwner(owner) {}
@@ -47,6 +57,13 @@ class Transform {
   // bodies, caches) can tell whether they must re-read the world position.
   uint64_t version() const { return mVersion; }
 
+  // One follower per transform (the physics body of the object); null to stop.
+  void SetFollower(TransformFollower* follower) { mFollower = follower; }
+  TransformFollower* follower() const { return mFollower; }
+  void NotifyFollower() const {
+    if (mFollower) mFollower->OnFollowedChanged();
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -58,6 +75,7 @@ class Transform {
   Vec3 mLocalScale = Vec3::One();
   float mLocalRotation = 0;
   uint64_t mVersion = 0;
+  TransformFollower* mFollower = nullptr;
 };
 
 }  // namespace engine

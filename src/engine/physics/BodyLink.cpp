@@ -27,6 +27,7 @@ void BodyLink::AddCollider(Collider2D& collider) {
   ColliderFixtures entry;
   entry.collider = &collider;
   colliders.push_back(std::move(entry));
+  Queue();
 }
 
 void BodyLink::RemoveCollider(Collider2D& collider) {
@@ -36,6 +37,7 @@ void BodyLink::RemoveCollider(Collider2D& collider) {
   DestroyFixtures(*it);
   colliders.erase(it);
   massDirty = true;
+  Queue();
 }
 
 void BodyLink::DestroyBody(b2World& world) {
@@ -90,15 +92,15 @@ void BodyLink::CreateBody(const SyncContext& ctx) {
   massDirty = true;
 }
 
-void BodyLink::Sync(const SyncContext& ctx) {
+bool BodyLink::Sync(const SyncContext& ctx) {
   const bool wanted =
       !object->destroyed() && object->activeInHierarchy() && (!rigidbody || rigidbody->mSimulated);
   if (!body) {
-    if (!wanted) return;
+    if (!wanted) return false;
     CreateBody(ctx);
   }
   if (body->IsEnabled() != wanted) body->SetEnabled(wanted);
-  if (!wanted) return;
+  if (!wanted) return false;
 
   const b2BodyType type = DesiredType();
   if (body->GetType() != type) {
@@ -136,6 +138,7 @@ void BodyLink::Sync(const SyncContext& ctx) {
     body->ApplyForceToCenter({rigidbody->mPendingForce.x, rigidbody->mPendingForce.y}, true);
     rigidbody->mPendingForce = {};
   }
+  return codeDriven;
 }
 
 void BodyLink::SyncCollider(ColliderFixtures& c, const SyncContext& ctx, bool rescaled) {
@@ -265,7 +268,9 @@ void BodyLink::WriteBack() {
     return;
   Transform& t = object->transform();
   const Vec2 p = ToUnits(body->GetPosition());
+  writingBack = true;
   t.SetPositionAndRotation({p.x, p.y, t.position().z}, Degrees(body->GetAngle()));
+  writingBack = false;
   syncedVersion = t.version();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -37,8 +38,12 @@ struct ColliderFixtures {
   uint64_t materialVersion = 0;
 };
 
-struct BodyLink {
+// Synced only when something it follows changed: the world keeps a queue of such links.
+struct BodyLink : TransformFollower {
   GameObject* object = nullptr;
+  std::vector<BodyLink*>* queue = nullptr;  // the world's; this link is on it while `queued`
+  bool queued = false;
+  bool writingBack = false;  // its own pose going to the transform: nothing to sync
   Rigidbody2D* rigidbody = nullptr;
   std::vector<ColliderFixtures> colliders;
   b2Body* body = nullptr;
@@ -49,12 +54,23 @@ struct BodyLink {
   bool massDirty = true;
   bool codeDriven = false;  // kinematic body sweeping to where code moved its object
 
+  // Syncs before the next step.
+  void Queue() {
+    if (queued || !queue) return;
+    queued = true;
+    queue->push_back(this);
+  }
+  void OnFollowedChanged() override {
+    if (!writingBack) Queue();
+  }
+
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   bool empty() const { return !rigidbody && colliders.empty(); }
 
-  // Before a step: body, fixtures, materials, filters and pose follow the components.
-  void Sync(const SyncContext& ctx);
+  // Before a step: body, fixtures, materials, filters and pose follow the components. True when
+  // it must be synced again before the next step (a sweep of code that may have ended).
+  bool Sync(const SyncContext& ctx);
   // After a step: a moving body writes its pose back to the transform.
   void WriteBack();
   void DestroyBody(b2World& world);

@@ -11,8 +11,17 @@ Collider2D::~Collider2D() {
   if (mLink) OnDestroy();
 }
 
+void Collider2D::MarkShapeDirty() {
+  mShapeDirty = true;
+  if (mLink) mLink->Queue();
+}
+
+void Collider2D::OnDisable() {
+  if (mLink) mLink->Queue();
+}
+
 void Collider2D::OnEnable() {
-  if (mLink) return;
+  if (mLink) return mLink->Queue();
   mWorld = &PhysicsWorld::Of(scene());
   mLink = &mWorld->LinkFor(gameObject());
   mLink->AddCollider(*this);
@@ -38,6 +47,7 @@ void Collider2D::SetIsTrigger(bool on) {
 
 void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
   mMaterial = std::move(material);
+  if (mLink) mLink->Queue();
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

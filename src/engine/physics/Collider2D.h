@@ -29,11 +29,12 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const;
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  protected:
   // Subclasses call this when their shape changes; the fixtures are rebuilt before the next step.
-  void MarkShapeDirty() { mShapeDirty = true; }
+  void MarkShapeDirty();
 
  private:
   friend class PhysicsWorld;

@@ -19,18 +19,25 @@ class PhysicsMaterial2D {
   float bounciness() const { return mBounciness; }
   void SetBounciness(float value) {
     mBounciness = value;
-    ++mVersion;
+    Changed();
   }
   float friction() const { return mFriction; }
   void SetFriction(float value) {
     mFriction = value;
-    ++mVersion;
+    Changed();
   }
 
   // Grows on every change; the physics world compares it to what it last applied.
   uint64_t version() const { return mVersion; }
+  // Grows on a change of any material: the physics world then looks at every body.
+  static uint64_t Epoch() { return sEpoch; }
 
  private:
+  void Changed() {
+    ++mVersion;
+    ++sEpoch;
+  }
+  static inline uint64_t sEpoch = 0;
   float mBounciness;
   float mFriction;
   uint64_t mVersion = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ struct PhysicsWorld::Impl {
   ContactRecorder contacts;
   std::vector<std::unique_ptr<BodyLink>> links;
   std::unordered_map<const GameObject*, BodyLink*> byObject;
+  std::vector<BodyLink*> queue, again;  // links to sync before the next step
+  uint64_t materialEpoch = PhysicsMaterial2D::Epoch();
   uint16_t layerMasks[kLayerCount];
   bool refilter = false;
 
@@ -63,7 +66,10 @@ BodyLink& PhysicsWorld::LinkFor(GameObject& object) {
   auto link = std::make_unique<BodyLink>();
   link->object = &object;
   link->index = mImpl->links.size();
+  link->queue = &mImpl->queue;
   BodyLink& ref = *link;
+  object.transform().SetFollower(&ref);
+  ref.Queue();
   mImpl->links.push_back(std::move(link));
   mImpl->byObject.emplace(&object, &ref);
   return ref;
@@ -71,6 +77,8 @@ BodyLink& PhysicsWorld::LinkFor(GameObject& object) {
 
 void PhysicsWorld::Release(BodyLink& link) {
   link.DestroyBody(mImpl->world);
+  if (link.object->transform().follower() == &link) link.object->transform().SetFollower(nullptr);
+  if (link.queued) std::erase(mImpl->queue, &link);
   if (link.rigidbody) link.rigidbody->mLink = nullptr;
   for (auto& c : link.colliders) c.collider->mLink = nullptr;
   mImpl->byObject.erase(link.object);
@@ -90,7 +98,20 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 void PhysicsWorld::PhysicsStep(Scene&, float dt) {
   Impl& m = *mImpl;
   const SyncContext ctx{m.world, m.layerMasks, m.refilter, dt};
-  for (auto& link : m.links) link->Sync(ctx);
+  // Only links whose object, components or materials changed; all when a material or the layer
+  // matrix did (materials are shared, so a change reaches every body that may use it).
+  if (m.refilter || m.materialEpoch != PhysicsMaterial2D::Epoch()) {
+    m.materialEpoch = PhysicsMaterial2D::Epoch();
+    for (auto& link : m.links) link->Queue();
+  }
+  for (size_t i = 0; i < m.queue.size(); ++i) {
+    BodyLink& link = *m.queue[i];
+    link.queued = false;
+    if (link.Sync(ctx)) m.again.push_back(&link);
+  }
+  m.queue.clear();
+  for (BodyLink* link : m.again) link->Queue();
+  m.again.clear();
   m.refilter = false;
   m.world.Step(dt, 8, 3);
   for (auto& link : m.links) link->WriteBack();

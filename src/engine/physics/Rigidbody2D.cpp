@@ -13,12 +13,19 @@ Rigidbody2D::~Rigidbody2D() {
   if (mLink) OnDestroy();
 }
 
+void Rigidbody2D::Changed() {
+  if (mLink) mLink->Queue();
+}
+
+void Rigidbody2D::OnDisable() { Changed(); }
+
 void Rigidbody2D::OnEnable() {
-  if (mLink) return;
+  if (mLink) return Changed();
   mWorld = &PhysicsWorld::Of(scene());
   mLink = &mWorld->LinkFor(gameObject());
   mLink->rigidbody = this;
   mLink->massDirty = true;
+  mLink->Queue();
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -27,10 +34,16 @@ void Rigidbody2D::OnDestroy() {
   mLink = nullptr;
   if (link.rigidbody != this) return;
   link.rigidbody = nullptr;
-  if (link.empty()) mWorld->Release(link);
+  if (link.empty())
+    mWorld->Release(link);
+  else
+    link.Queue();  // the colliders stay: a static body now
 }
 
-void Rigidbody2D::SetBodyType(RigidbodyType2D type) { mType = type; }
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  mType = type;
+  Changed();
+}
 
 void Rigidbody2D::SetGravityScale(float scale) {
   mGravityScale = scale;
@@ -40,9 +53,13 @@ void Rigidbody2D::SetGravityScale(float scale) {
 void Rigidbody2D::SetMass(float kilograms) {
   mMass = kilograms;
   if (mLink) mLink->massDirty = true;
+  Changed();
 }
 
-void Rigidbody2D::SetSimulated(bool on) { mSimulated = on; }
+void Rigidbody2D::SetSimulated(bool on) {
+  mSimulated = on;
+  Changed();
+}
 
 void Rigidbody2D::SetBullet(bool on) {
   mBullet = on;
@@ -61,6 +78,7 @@ void Rigidbody2D::SetFreezeRotation(bool on) {
 
 void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
   mMaterial = std::move(material);
+  Changed();
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -99,6 +117,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     body->ApplyForceToCenter(B2(force), true);
   else
     mPendingForce = mPendingForce + force;
+  Changed();
 }
 
 Vec2 Rigidbody2D::position() const {

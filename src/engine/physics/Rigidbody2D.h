@@ -57,6 +57,7 @@ class Rigidbody2D : public Component {
   bool IsAwake() const;
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -80,6 +81,7 @@ class Rigidbody2D : public Component {
   Vec2 mPendingForce;
   BodyLink* mLink = nullptr;
   PhysicsWorld* mWorld = nullptr;
+  void Changed();  // the body syncs before the next step
 };
 
 }  // namespace engine

@@ -165,6 +165,41 @@ TEST_F(PhysicsBodies, DeactivatedBodiesStopCollidingAndDestroyedOnesLeaveTheWorl
   EXPECT_LT(Y(ball), restingY - 10);
 }
 
+TEST_F(PhysicsBodies, ChangesToABodyAtRestReachTheWorld) {
+  // Each ledge holds a ball long enough to be left alone by the sync, then changes.
+  constexpr int kIgnored = 5;
+  world().IgnoreLayerCollision(kIgnored, 0);
+  struct Case {
+    const char* what;
+    void (*change)(engine::GameObject& ledge);
+  };
+  const Case cases[] = {
+      {"collider disabled",
+       [](engine::GameObject& l) { l.GetComponent<engine::Collider2D>()->SetEnabled(false); }},
+      {"collider destroyed",
+       [](engine::GameObject& l) { engine::Destroy(*l.GetComponent<engine::Collider2D>()); }},
+      {"a trigger now",
+       [](engine::GameObject& l) { l.GetComponent<engine::Collider2D>()->SetIsTrigger(true); }},
+      {"an ignored layer", [](engine::GameObject& l) { l.SetLayer(kIgnored); }},
+      {"shrunk away",
+       [](engine::GameObject& l) {
+         l.GetComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+       }},
+  };
+  std::vector<std::pair<engine::GameObject*, engine::GameObject*>> pairs;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const float x = static_cast<float>(i) * 400;
+    pairs.emplace_back(&Box("ledge", {x, 0}, {200, 20}), &Ball({x + 40, 35}));
+  }
+  StepPhysics(30);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_NEAR(Y(*pairs[i].second), 35, 1.5) << cases[i].what;
+    cases[i].change(*pairs[i].first);
+  }
+  StepPhysics(15);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_LT(Y(*pairs[i].second), 25) << cases[i].what;
+}
+
 TEST_F(PhysicsBodies, IgnoredLayersPassThroughEachOther) {
   constexpr int kBalls = 3;
   world().IgnoreLayerCollision(kBalls, kBalls);
