@@ -116,7 +116,7 @@ void BuildSpinPanel(GameObject& panel) {
   MakeImage(panel, "WheelHub", "ui_ad/wheel_hub", centre, {150, 150}).raycastTarget = false;
   MakeImage(panel, "WheelPointer", "ui_ad/wheel_pointer", {0, centre.y + kWheelSize / 2 + 10}, {84, 116})
       .raycastTarget = false;
-  c.button = panel::Button(panel, "btn_spin", "common/button_ad", "Spin", {0, -400}, "ui_ad/icon_video")
+  c.button = panel::Button(panel, "btn_spin", "common/button_ad", "Spin", {0, -385}, "ui_ad/icon_video")
                  .GetComponent<engine::Button>();
   RewardTip(panel, c);
 }
