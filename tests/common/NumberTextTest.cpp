@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "common/FloatText.h"
@@ -68,6 +69,9 @@ TEST(NumberTextTest, ReadsAndWritesNumbersAsJsonDoesInEveryLocale) {
   char printed[16];
   std::snprintf(printed, sizeof printed, "%.1f", 10.5);
   ASSERT_STREQ(printed, "10,5") << "the comma locale is not in force";
+  std::ostringstream streamed;
+  streamed << 10.5;
+  ASSERT_EQ(streamed.str(), "10,5");
   SCOPED_TRACE("comma-decimal locale");
   ExpectJsonNumberForms();
 }

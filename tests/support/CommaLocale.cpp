@@ -15,6 +15,14 @@ namespace testsupport {
 namespace {
 constexpr const char* kName = "de_DE.UTF-8";
 
+// German number punctuation for C++ streams. (A named std::locale would go through newlocale,
+// which leaks its LOCPATH list in this glibc.)
+class CommaPunct : public std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 // The directory holding the compiled locale, or "" with `error` set.
 std::string CompiledLocales(std::string& error) {
   static TempDir dir;
@@ -47,7 +55,7 @@ CommaLocale::CommaLocale() : mOldC(std::setlocale(LC_ALL, nullptr)), mOldCpp(std
     mError = std::string("setlocale refused ") + kName;
     return;
   }
-  std::locale::global(std::locale(kName));
+  std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
 }
 
 CommaLocale::~CommaLocale() {

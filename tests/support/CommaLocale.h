@@ -1,7 +1,7 @@
 #pragma once
-// A comma-decimal locale (de_DE.UTF-8) in force for the C and C++ globals while the object lives,
-// as on a phone set to German. Compiled with localedef into a temporary directory on first use,
-// so it needs only the locale sources of the `locales` package.
+// A comma-decimal locale in force while the object lives, as on a phone set to German: de_DE.UTF-8
+// for the C library, its number punctuation for C++ streams. Compiled with localedef into a temporary
+// directory on first use, so it needs only the locale sources of the `locales` package.
 #include <locale>
 #include <string>
 
