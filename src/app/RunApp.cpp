@@ -122,12 +122,15 @@ int RunApp(const AppOptions& o) {
     scene::BuildDemoScene(scene);
   else
     scene::BuildGameScene(scene);
-  if (o.autoplay) scene.CreateGameObject("AutoPlay").AddComponent<scene::AutoPlay>(o.seed.value_or(1));
+  scene::AutoPlay* bot =
+      o.autoplay ? &scene.CreateGameObject("AutoPlay").AddComponent<scene::AutoPlay>(o.seed.value_or(1))
+                 : nullptr;
 
   // Headless runs have no audio device; without one a window plays silently.
   engine::Audio::Init(o.headless);
   const int rc = o.headless ? RunHeadless(scene, o)
                             : RunWindow(scene, {o.seconds.value_or(1e300), o.screenshot, o.debug}, gStop);
+  if (bot) std::cout << bot->Summary() << std::endl;
   store.Flush();
   engine::Audio::Shutdown();
   return rc;

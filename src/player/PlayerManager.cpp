@@ -8,6 +8,7 @@
 #include "common/GameTool.h"
 #include "common/Money.h"
 #include "common/PanelOpener.h"
+#include "common/PlayLedger.h"
 #include "common/RandomObject.h"
 #include "common/TheardCommunication.h"
 #include "common/UIPanelName.h"
@@ -189,6 +190,7 @@ void PlayerManager::ChangeBallSupply(int ball, bool refilled) {
 }
 
 void PlayerManager::AddVideoBalls(int balls) {
+  PlayLedger::Scope source(PlayLedger::Source::Ad);
   SetRecoverBallTimes(std::max(0, GetRecoverBallTimes() - 1));
   ChangeBall(balls);
 }

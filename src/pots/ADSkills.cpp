@@ -6,6 +6,7 @@
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
 #include "common/NotificationCenter.h"
+#include "common/PlayLedger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "player/PendingRewards.h"
@@ -105,6 +106,8 @@ void SkillManager::UseADSkill() {
 }
 
 void SkillManager::UseADSkillWithID(int id) {
+  PlayLedger::Scope source(PlayLedger::Source::Ad);
+  ++PlayLedger::Counts().adSkills;
   switch (id) {
     case 1:
       TokenEarningsDouble(AD_SKILL_BUFF_SECONDS);

@@ -6,6 +6,7 @@
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
 #include "common/NotificationCenter.h"
+#include "common/PlayLedger.h"
 #include "player/PlayerManager.h"
 #include "pots/SkillManager.h"
 
@@ -15,6 +16,7 @@ int Truncated(float amount) { return static_cast<int>(std::trunc(amount)); }
 }  // namespace
 
 void SkillManager::UseSkillWithPotIndex(int potIndex) {
+  PlayLedger::Scope source(PlayLedger::Source::Pot);
   const Skill skill = GetPotSkillWithIndex(potIndex);
   switch (skill.rewardType) {
     case ITEM_NONE:

@@ -7,6 +7,7 @@
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
 #include "common/NotificationCenter.h"
+#include "common/PlayLedger.h"
 #include "common/SoundEffectManager.h"
 #include "common/ThemeManager.h"
 #include "common/UIPanelName.h"
@@ -113,6 +114,7 @@ void SlotsController::StartSlots(bool withAD) {
   if (PlayerManager* player = PlayerManager::Instance())
     player->SetPlayerSlotsTodayTimes(player->GetPlayerSlotsTodayTimes() + 1);
   mRewardResults = CalcSlostResults();
+  ++PlayLedger::Counts().slotSpins;
   for (int i = 0; i < REEL_COUNT; ++i)
     if (SlotsItemController* reel = Reel(i)) reel->StartScroll(mRewardResults[i]);
 }
@@ -136,6 +138,8 @@ void SlotsController::PayResult() {
   mAgainChance = false;
   const SlotsPrize* prize = IsMatchReward(mRewardResults[0]) ? FindSlotsPrize(mRewardResults[0]) : nullptr;
   if (prize) {
+    ++PlayLedger::Counts().slotPrizes[prize->symbol];
+    PlayLedger::Scope source(PlayLedger::Source::Slot);
     PayPrize(*prize);
     PlaySound(SoundEffectManager::SOUND_SLOTS_REWARD_EFFECT);
   } else if (!mStartWithAgain) {
