@@ -16,6 +16,8 @@ struct AppOptions {
   bool autoplay = false;
   bool demo = false;
   bool debug = false;
+  std::optional<int> reportDays;  // --report N
+  std::string reportDir;
 };
 
 // Runs the program; returns its exit code.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/RunReport.h"
 
 namespace {
 std::string Quoted(const std::string& value) { return "'" + value + "'"; }
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--print-save", o.printSave,
                "Load the player record as the game does at start, print it as JSON, exit");
   cli.add_flag("--autoplay", o.autoplay, "A bot plays the game");
+  cli.add_option("--report", o.reportDays,
+                 "Economy report: the bot plays this many login days for several players, then prints "
+                 "the figures and writes them with a chart")
+      ->check(CLI::Range(1, 3650).description("DAYS"));
+  cli.add_option("--report-dir", o.reportDir, "Directory for the report's text and chart (default: here)")
+      ->check(NonEmpty("a directory"));
   cli.add_flag("--demo", o.demo, "Show the engine demonstration scene");
   cli.add_flag("--debug", o.debug, "Debug log and the debug overlay (F1)");
   try {
@@ -74,5 +81,6 @@ int main(int argc, char** argv) {
     std::cerr << "brickfall: " << e.what() << " (see --help)\n";
     return 2;
   }
+  if (o.reportDays) return app::RunReport(o);
   return app::RunApp(o);
 }
