@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +44,16 @@ constexpr double kFirstCashCard = 200;     // coins
 constexpr int64_t kFirstDay = 1772409600;  // 2026-03-02 00:00 local
 constexpr float kFrame = 1.0f / engine::Time::kTargetFrameRate;
 
-DayResult PlayOneDay(int seed, int day, std::mt19937& random) {
+// The cores this process may run on (fewer than the machine's under taskset or a container).
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// `endBalls`: the stock at the end of the day before (-1 on the first day), so that the balls the
+// refill timer added overnight (paid at start, before the day's tally) count as refilled.
+DayResult PlayOneDay(int seed, int day, std::mt19937& random, int64_t& endBalls) {
   // The login falls somewhere between 8:00 and 22:00.
   const int64_t login = kFirstDay + int64_t{day - 1} * 86400 +
                         std::uniform_int_distribution<int64_t>(8 * 3600, 22 * 3600)(random);
@@ -70,13 +80,16 @@ DayResult PlayOneDay(int seed, int day, std::mt19937& random) {
     const scene::PlayTotals t = bot.gameObject().GetComponent<scene::PlayTally>()->Totals();
     result.coins = t.coins;
     result.tokens = t.tokens;
-    result.balls = t.balls;
+    for (size_t k = 0; k < t.balls.size(); ++k) result.balls[k] += t.balls[k];
     result.fruits = t.fruits;
     result.ballsUsed = t.ballsUsed;
     result.slotSpins = t.plays.slotSpins;
     result.adSkills = t.plays.adSkills;
     result.wheelSpins = t.plays.wheelSpins;
-    if (const PlayerManager* pm = PlayerManager::Instance()) result.coinBalance = pm->GetPlayerCoin();
+    if (const PlayerManager* pm = PlayerManager::Instance()) {
+      result.coinBalance = pm->GetPlayerCoin();
+      endBalls = pm->GetPlayerBall();
+    }
     engine::SettingsStore::Current()->Flush();
   }
   engine::Scene::SetCurrent(nullptr);
@@ -94,8 +107,9 @@ DayResult PlayOneDay(int seed, int day, std::mt19937& random) {
     engine::SettingsStore::SetCurrent(&store);
     engine::Random::Seed(static_cast<uint32_t>(seed));
     std::mt19937 random(static_cast<uint32_t>(seed) * 7919u + 1);
+    int64_t endBalls = -1;
     for (int day = 1; day <= days; ++day) {
-      const std::string line = scene::report::ToLine(PlayOneDay(seed, day, random)) + "\n";
+      const std::string line = scene::report::ToLine(PlayOneDay(seed, day, random, endBalls)) + "\n";
       if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
         code = 1;
         break;
@@ -133,7 +147,7 @@ int RunReport(const AppOptions& o) {
   engine::Log::SetLevel(engine::Log::Level::Error);
   engine::SetUrlOpener("");
   engine::Audio::Init(true);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = UsableCores();
   const int players = std::max(kPlayers, cores);
   const int firstSeed = static_cast<int>(o.seed.value_or(1));
 
