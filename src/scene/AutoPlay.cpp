@@ -127,21 +127,21 @@ bool AutoPlay::ActOnPanel(float dt) {
   if (mPanelTime < mPanelLook) return true;
   mPanelTime = 0;
   mPanelLook = Between(1, 2.5f);
-  if (++mPanelTaps > TAPS_BEFORE_GIVING_UP) {
-    // Its control does not react (covered, or missing): the bot must not stay stuck on it.
-    UIManager::Instance()->HideUI(mPanel);
-    ++mForcedShut;
-    return true;
-  }
   ChoosePanelAction(*panel);
   return true;
 }
 
 void AutoPlay::ChoosePanelAction(engine::GameObject& panel) {
+  if (engine::GameObject* ok = FindActive(&panel, PRIZE_OK_NAME); Clickable(ok)) {  // the wheel's prize
+    mPanelTaps = 0;
+    Tap(*ok);
+    return;
+  }
   engine::GameObject* video = FindActive(&panel, VIDEO_BUTTON_NAME);
-  if (!video && *SPIN_BUTTON_NAME) video = FindActive(&panel, SPIN_BUTTON_NAME);
+  if (!video) video = FindActive(&panel, SPIN_BUTTON_NAME);
   if (Clickable(video) && mVideoTries < 2 && Chance(VIDEO_CHANCE)) {
     ++mVideoTries;
+    mPanelTaps = 0;
     BeforeVideo();
     Tap(*video);
     return;
@@ -158,6 +158,13 @@ void AutoPlay::ChoosePanelAction(engine::GameObject& panel) {
   // Links out of the game (rating stars, contact, terms) are never followed: only the close control.
   engine::GameObject* close = FindActive(&panel, FramedPanelController::CLOSE_NAME);
   if (!close) close = FindActive(&panel, FramedPanelController::BACK_NAME);
+  // A busy panel hides its control (a video loading, the wheel turning): the bot waits, as a
+  // person would, but not for ever.
+  if (++mPanelTaps > TAPS_BEFORE_GIVING_UP) {
+    UIManager::Instance()->HideUI(mPanel);
+    ++mForcedShut;
+    return;
+  }
   if (close) Tap(*close);
 }
 
@@ -169,9 +176,8 @@ bool AutoPlay::TakeOffers(float dt) {
   engine::GameObject* board = CanvasNamed(CanvasManager::GAME_CANVAS);
   engine::GameObject* use = FindActive(board, AdSkillController::USE_BUTTON_NAME);
   if (Clickable(use) && Chance(0.5f)) return Tap(*use);
-  if (*SURFACE_SPIN_NAME)
-    if (engine::GameObject* spin = FindActive(board, SURFACE_SPIN_NAME); Clickable(spin) && Chance(0.7f))
-      return Tap(*spin);
+  if (engine::GameObject* spin = FindActive(board, SURFACE_SPIN_NAME); Clickable(spin) && Chance(0.7f))
+    return Tap(*spin);
   if (mNextVisit > 0) return false;
   mNextVisit = Between(90, 240);
   const char* name =

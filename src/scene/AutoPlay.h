@@ -29,11 +29,12 @@ class AutoPlay : public engine::Component {
   static constexpr float FAIL_CHANCE = 0.15f;     // a video the bot makes fail to show
   static constexpr float NO_FILL_CHANCE = 0.08f;  // a video offer that starts a minute without fill
   static constexpr float NO_FILL_SECONDS = 60;
-  static constexpr int TAPS_BEFORE_GIVING_UP = 6;  // on one control that does not react
-  // The surface spin's object and the spin panel's spin control; empty until the wheel is in the
-  // scene (the bot then taps the first when it shows, and the second on the spin panel).
-  static constexpr const char* SURFACE_SPIN_NAME = "";
-  static constexpr const char* SPIN_BUTTON_NAME = "";
+  static constexpr int TAPS_BEFORE_GIVING_UP = 15;  // looks at a panel that does not close
+  // The surface spin's button (it floats over the board now and then), the wheel panel's spin
+  // control and the OK of its prize.
+  static constexpr const char* SURFACE_SPIN_NAME = "SpinButton";
+  static constexpr const char* SPIN_BUTTON_NAME = "btn_spin";
+  static constexpr const char* PRIZE_OK_NAME = "btn_ok";
 
   explicit AutoPlay(uint32_t seed) : mRandom(seed) {}
   void Start() override;

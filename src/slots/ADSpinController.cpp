@@ -5,6 +5,7 @@
 #include "common/GameTool.h"
 #include "common/NotificationCenter.h"
 #include "common/PanelTexts.h"
+#include "common/PlayLedger.h"
 #include "common/RandomTool.h"
 #include "common/SoundEffectManager.h"
 #include "common/ThemeManager.h"
@@ -100,6 +101,7 @@ void ADSpinController::BeginSpin() {
     ResetSpinSetting();
   } else {
     reward = drawn.front();
+    ++PlayLedger::Counts().wheelSpins;
     // On disk before the turn: a run that stops before OK pays it at the next start.
     mRewardEntry = SpinReward::Store(*reward);
     const int turns = RandomTool::Get(MIN_TURNS, MAX_TURNS + 1);

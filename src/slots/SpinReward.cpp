@@ -5,6 +5,7 @@
 #include "board/GameCanvasController.h"
 #include "common/GameTool.h"
 #include "common/Money.h"
+#include "common/PlayLedger.h"
 #include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
 
@@ -51,6 +52,7 @@ int SpinReward::PayStored() {
 void SpinReward::Credit(int32_t kind, int32_t value) {
   PlayerManager* player = PlayerManager::Instance();
   if (!player) return;
+  PlayLedger::Scope source(PlayLedger::Source::Wheel);
   if (kind == P::SPIN_COINS) player->AddCoin(Money::FromCents(value));
   if (kind == P::SPIN_TOKENS) player->AddToken(static_cast<float>(value) / 100);
   if (kind == P::SPIN_BALLS) player->ChangeBall(value);
