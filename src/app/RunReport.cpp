@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -27,6 +28,9 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SettingsSystem.h"
+#include "player/CashCardController.h"
+#include "player/CashConfig.h"
+#include "player/CashDocument.h"
 #include "player/PlayerManager.h"
 #include "scene/AutoPlay.h"
 #include "scene/GameScene.h"
@@ -40,7 +44,6 @@ using scene::report::DayResult;
 
 constexpr int kPlayers = 8;                // at least; more on a machine with more cores
 constexpr double kSessionSeconds = 600;    // a day's play: one sitting of ten minutes
-constexpr double kFirstCashCard = 200;     // coins
 constexpr int64_t kFirstDay = 1772409600;  // 2026-03-02 00:00 local
 constexpr float kFrame = 1.0f / engine::Time::kTargetFrameRate;
 
@@ -53,6 +56,21 @@ int UsableCores() {
 
 // `endBalls`: the stock at the end of the day before (-1 on the first day), so that the balls the
 // refill timer added overnight (paid at start, before the day's tally) count as refilled.
+// The cash card's fixed threshold and the cheapest token card of the packaged cash table (none:
+// a threshold no player reaches).
+scene::report::CardThresholds FirstCards() {
+  scene::report::CardThresholds cards{CashCardController::CASH_THRESHOLD, 0};
+  double cheapest = -1;
+  if (const auto config = CashConfig::LoadPackaged())
+    for (const CashConfig::Card& card : CashConfig::Cards(*config))
+      if (card.kind == CashCardController::TOKEN_TYPE)
+        if (auto amount = CashDocument::Double(*card.data, CashCardController::AMOUNT_KEY, "cash card");
+            amount && (cheapest < 0 || *amount < cheapest))
+          cheapest = *amount;
+  cards.tokens = cheapest < 0 ? std::numeric_limits<double>::infinity() : cheapest;
+  return cards;
+}
+
 DayResult PlayOneDay(int seed, int day, std::mt19937& random, int64_t& endBalls) {
   // The login falls somewhere between 8:00 and 22:00.
   const int64_t login = kFirstDay + int64_t{day - 1} * 86400 +
@@ -88,6 +106,7 @@ DayResult PlayOneDay(int seed, int day, std::mt19937& random, int64_t& endBalls)
     result.wheelSpins = t.plays.wheelSpins;
     if (const PlayerManager* pm = PlayerManager::Instance()) {
       result.coinBalance = pm->GetPlayerCoin();
+      result.tokenBalance = pm->GetPlayerToken();
       endBalls = pm->GetPlayerBall();
     }
     engine::SettingsStore::Current()->Flush();
@@ -210,7 +229,7 @@ int RunReport(const AppOptions& o) {
   }
   if (progress) std::cerr << "\n";
 
-  const scene::report::Report report = scene::report::Summarize(results, days, kFirstCashCard);
+  const scene::report::Report report = scene::report::Summarize(results, days, FirstCards());
   const std::string text = scene::report::ReportText(report);
   std::cout << text;
   const fs::path textFile = dir / "economy-report.txt", chartFile = dir / "economy-report.svg";

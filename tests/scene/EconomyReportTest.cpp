@@ -33,16 +33,18 @@ TEST(EconomyReportTest, SpreadIsTheMedianAndTheTenthAndNinetiethPercentiles) {
 }
 
 TEST(EconomyReportTest, DaysToTheFirstCashCardArePerPlayerAndNeverReachedStaysEmpty) {
-  const std::vector<DayResult> results = {
+  std::vector<DayResult> results = {
       Day(1, 1, 150, 150), Day(1, 2, 49.99, 199.99), Day(1, 3, 0.01, 200),  // exactly at the threshold
       Day(2, 1, 210, 210), Day(2, 2, 0, 180),                               // spent below again
       Day(3, 1, 10, 10),   Day(3, 2, 10, 20),        Day(3, 3, 10, 30)};
-  const Report r = Summarize(results, 3, 200);
+  results[4].tokenBalance = 1000;  // player 2, day 2
+  const Report r = Summarize(results, 3, {200, 1000});
   ASSERT_EQ(r.seeds, 3);
   ASSERT_EQ(r.daysToCash.size(), 3u);
   EXPECT_EQ(r.daysToCash[0], 3);
   EXPECT_EQ(r.daysToCash[1], 1);
   EXPECT_EQ(r.daysToCash[2], std::nullopt);
+  EXPECT_EQ(r.daysToTokenCard, (std::vector<std::optional<int>>{std::nullopt, 2, std::nullopt}));
   ASSERT_EQ(r.perDay.size(), 3u);
   EXPECT_EQ(r.perDay[1].seeds, 3);
   EXPECT_NEAR(r.perDay[1].coins.median, 10, 1e-9);
@@ -56,7 +58,7 @@ TEST(EconomyReportTest, SharesAreEachSourcesPartOfEveryGainAndZeroWithoutGains) 
   a.coins = {30, 50, 20, 0, 0};
   b.coins = {30, 50, 20, 0, 0};
   a.balls = {1, 0, 0, 0, 3};
-  const Report r = Summarize({a, b}, 1, 200);
+  const Report r = Summarize({a, b}, 1, {200, 1000});
   EXPECT_NEAR(r.shares[0][0], 0.3, 1e-12);
   EXPECT_NEAR(r.shares[0][1], 0.5, 1e-12);
   EXPECT_NEAR(r.shares[0][2], 0.2, 1e-12);
@@ -73,6 +75,7 @@ TEST(EconomyReportTest, ADayGoesThroughItsLineUnchangedAndBrokenLinesAreRefused)
   d.slotSpins = 11;
   d.adSkills = 3;
   d.wheelSpins = 2;
+  d.tokenBalance = 1499999.5;
   const std::optional<DayResult> back = FromLine(ToLine(d));
   ASSERT_TRUE(back);
   EXPECT_EQ(ToLine(*back), ToLine(d));
@@ -84,12 +87,13 @@ TEST(EconomyReportTest, ADayGoesThroughItsLineUnchangedAndBrokenLinesAreRefused)
 }
 
 TEST(EconomyReportTest, TheChartIsOneSvgDocumentWithEveryPart) {
-  const Report r = Summarize({Day(1, 1, 100, 100), Day(1, 2, 120, 220)}, 2, 200);
+  const Report r = Summarize({Day(1, 1, 100, 100), Day(1, 2, 120, 220)}, 2, {200, 1000});
   const std::string svg = ReportSvg(r);
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
-  for (const char* part : {"Coin balance", "Coins earned", "Tokens earned", "Balls used",
-                           "first cash card 200", "1 of 1 players, median day 2", "bricks/refill"})
+  for (const char* part :
+       {"Coin balance", "Coins earned", "Tokens earned", "Balls used", "first cash card 200",
+        "First cash card: 1 of 1 players reached it; median day 2.0", "bricks/refill"})
     EXPECT_NE(svg.find(part), std::string::npos) << part;
   EXPECT_EQ(svg.find("nan"), std::string::npos);
 }

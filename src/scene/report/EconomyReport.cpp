@@ -35,7 +35,7 @@ std::string ToLine(const DayResult& d) {
   Put(out, d.balls);
   Put(out, d.fruits);
   out << ' ' << d.ballsUsed << ' ' << d.slotSpins << ' ' << d.adSkills << ' ' << d.wheelSpins << ' '
-      << d.coinBalance;
+      << d.coinBalance << ' ' << d.tokenBalance;
   return out.str();
 }
 
@@ -45,7 +45,8 @@ std::optional<DayResult> FromLine(const std::string& line) {
   DayResult d;
   if (!(in >> tag) || tag != kTag || !(in >> d.seed >> d.day)) return std::nullopt;
   if (!Get(in, d.coins) || !Get(in, d.tokens) || !Get(in, d.balls) || !Get(in, d.fruits)) return std::nullopt;
-  if (!(in >> d.ballsUsed >> d.slotSpins >> d.adSkills >> d.wheelSpins >> d.coinBalance)) return std::nullopt;
+  if (!(in >> d.ballsUsed >> d.slotSpins >> d.adSkills >> d.wheelSpins >> d.coinBalance >> d.tokenBalance))
+    return std::nullopt;
   std::string rest;
   if (in >> rest) return std::nullopt;
   return d;
@@ -63,10 +64,10 @@ Spread SpreadOf(std::vector<double> v) {
   return {at(0.5), at(0.1), at(0.9)};
 }
 
-Report Summarize(const std::vector<DayResult>& results, int days, double cashThreshold) {
+Report Summarize(const std::vector<DayResult>& results, int days, CardThresholds cards) {
   Report r;
   r.days = days;
-  r.cashThreshold = cashThreshold;
+  r.cards = cards;
   std::vector<int> seeds;
   for (const DayResult& d : results) seeds.push_back(d.seed);
   std::sort(seeds.begin(), seeds.end());
@@ -87,12 +88,15 @@ Report Summarize(const std::vector<DayResult>& results, int days, double cashThr
                         SpreadOf(fruits), SpreadOf(used), SpreadOf(balance)});
   }
 
-  for (int seed : seeds) {
+  const auto firstDay = [&](int seed, double DayResult::*balance, double threshold) {
     std::optional<int> first;
     for (const DayResult& d : results)
-      if (d.seed == seed && d.coinBalance + 1e-9 >= cashThreshold && (!first || d.day < *first))
-        first = d.day;
-    r.daysToCash.push_back(first);
+      if (d.seed == seed && d.*balance + 1e-9 >= threshold && (!first || d.day < *first)) first = d.day;
+    return first;
+  };
+  for (int seed : seeds) {
+    r.daysToCash.push_back(firstDay(seed, &DayResult::coinBalance, cards.cash));
+    r.daysToTokenCard.push_back(firstDay(seed, &DayResult::tokenBalance, cards.tokens));
   }
 
   std::array<std::array<double, SOURCES>, 4> sums{};
@@ -127,6 +131,17 @@ std::string Pad(const std::string& s, size_t width) {
 constexpr const char* kShareKinds[4] = {"coins", "tokens", "balls", "fruits"};
 }  // namespace
 
+std::string ReachedText(const std::vector<std::optional<int>>& firstDays, int days) {
+  std::vector<double> reached;
+  for (const auto& d : firstDays)
+    if (d) reached.push_back(*d);
+  if (reached.empty()) return "no player reached it in " + std::to_string(days) + " days";
+  const Spread s = SpreadOf(reached);
+  return std::to_string(reached.size()) + " of " + std::to_string(firstDays.size()) +
+         " players reached it; median day " + Fixed(s.median, 1) + " (" + Fixed(s.low, 1) + "-" +
+         Fixed(s.high, 1) + ")";
+}
+
 std::string ReportText(const Report& r) {
   std::ostringstream out;
   out << "Economy report: " << r.days << " login days, " << r.seeds
@@ -137,17 +152,10 @@ std::string ReportText(const Report& r) {
     out << Pad(std::to_string(d.day), 5) << Pad(Cell(d.coins, 2), 24) << Pad(Cell(d.tokens, 0), 28)
         << Pad(Cell(d.fruits, 1), 16) << Pad(Cell(d.ballsUsed, 0), 22) << Cell(d.coinBalance, 2) << "\n";
 
-  std::vector<double> reached;
-  for (const auto& d : r.daysToCash)
-    if (d) reached.push_back(*d);
-  out << "\nFirst cash card (coin balance " << Fixed(r.cashThreshold, 2) << "): ";
-  if (reached.empty()) {
-    out << "no player reached it in " << r.days << " days\n";
-  } else {
-    const Spread s = SpreadOf(reached);
-    out << reached.size() << " of " << r.daysToCash.size() << " players reached it; median day "
-        << Fixed(s.median, 1) << " (" << Fixed(s.low, 1) << "-" << Fixed(s.high, 1) << ")\n";
-  }
+  out << "\nFirst cash card (coin balance " << Fixed(r.cards.cash, 2)
+      << "): " << ReachedText(r.daysToCash, r.days) << "\n";
+  out << "First token card (token balance " << Fixed(r.cards.tokens, 0)
+      << "): " << ReachedText(r.daysToTokenCard, r.days) << "\n";
   out << "\nShare of the rewards by source, over all days and players\n" << Pad("source", 16);
   for (const char* k : kShareKinds) out << Pad(k, 10);
   out << "\n";

@@ -23,7 +23,7 @@ struct DayResult {
   std::array<int64_t, SOURCES> balls{}, fruits{};
   int64_t ballsUsed = 0;
   int slotSpins = 0, adSkills = 0, wheelSpins = 0;
-  double coinBalance = 0;  // at the end of the day's play
+  double coinBalance = 0, tokenBalance = 0;  // at the end of the day's play
 
   double Coins() const;
   double Tokens() const;
@@ -46,18 +46,25 @@ struct DaySummary {
   Spread coins, tokens, fruits, ballsUsed, coinBalance;
 };
 
+// The balances that open the first card of each kind: cash (coins) and tokens.
+struct CardThresholds {
+  double cash = 0, tokens = 0;
+};
+
 struct Report {
   int days = 0, seeds = 0;
-  double cashThreshold = 0;
+  CardThresholds cards;
   std::vector<DaySummary> perDay;
-  // Per seed, the first day that ended with the coin balance at the threshold or more.
-  std::vector<std::optional<int>> daysToCash;
+  // Per seed, the first day that ended with the balance at the card's threshold or more.
+  std::vector<std::optional<int>> daysToCash, daysToTokenCard;
   // Shares of every gain, per source: coins, tokens, balls, fruits (each row sums to 1, or 0 when
   // nothing was gained).
   std::array<std::array<double, SOURCES>, 4> shares{};
 };
 
-Report Summarize(const std::vector<DayResult>& results, int days, double cashThreshold);
+Report Summarize(const std::vector<DayResult>& results, int days, CardThresholds cards);
+// "12 of 15 players reached it; median day 3.0 (2.0-4.0)", or that none did.
+std::string ReachedText(const std::vector<std::optional<int>>& firstDays, int days);
 std::string ReportText(const Report& r);
 // A chart of the per-day medians with their spread, the days to the first cash card and the
 // shares, as one SVG document.

@@ -89,31 +89,22 @@ std::string ReportSvg(const Report& r) {
        19, "start", "bold");
   SpreadChart(
       out, r, 80, 80, 440, 190, "Coin balance at the end of the day",
-      [](const DaySummary& d) { return d.coinBalance; }, r.cashThreshold);
+      [](const DaySummary& d) { return d.coinBalance; }, r.cards.cash);
   SpreadChart(out, r, 620, 80, 440, 190, "Coins earned per day", [](const DaySummary& d) { return d.coins; });
   SpreadChart(out, r, 80, 340, 440, 190, "Tokens earned per day",
               [](const DaySummary& d) { return d.tokens; });
   SpreadChart(out, r, 620, 340, 440, 190, "Balls used per day",
               [](const DaySummary& d) { return d.ballsUsed; });
 
-  // Days to the first cash card.
-  std::vector<double> reached;
-  for (const auto& d : r.daysToCash)
-    if (d) reached.push_back(*d);
-  std::string cash = "First cash card: ";
-  if (reached.empty())
-    cash += "no player reached it in " + std::to_string(r.days) + " days";
-  else
-    cash += std::to_string(reached.size()) + " of " + std::to_string(r.daysToCash.size()) +
-            " players, median day " + Num(SpreadOf(reached).median);
-  Text(out, 80, 612, cash, 16, "start", "bold");
+  Text(out, 80, 604, "First cash card: " + ReachedText(r.daysToCash, r.days), 15, "start", "bold");
+  Text(out, 80, 626, "First token card: " + ReachedText(r.daysToTokenCard, r.days), 15, "start", "bold");
 
   // Shares: one stacked bar per kind of reward.
   static constexpr const char* kKinds[4] = {"coins", "tokens", "balls", "fruits"};
   const double barX = 160, barW = 780, barH = 30;
-  Text(out, 80, 650, "Share of the rewards by source", 15, "start", "bold");
+  Text(out, 80, 656, "Share of the rewards by source", 15, "start", "bold");
   for (int k = 0; k < 4; ++k) {
-    const double y = 668 + k * (barH + 14);
+    const double y = 672 + k * (barH + 14);
     Text(out, barX - 10, y + 20, kKinds[k], 13, "end");
     double at = barX;
     for (int s = 0; s < SOURCES; ++s) {
