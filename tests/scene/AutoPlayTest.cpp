@@ -75,7 +75,8 @@ TEST_F(AutoPlayTest, FiveMinutesPlayEveryOfferAndCloseEveryPanel) {
   for (const std::string& part :
        {"drops " + std::to_string(bot.drops()), "balls used " + std::to_string(Totals(bot).ballsUsed),
         std::string("coins +"), std::string("tokens +"), std::string("fruits +"), std::string("slot spins "),
-        std::string("AD skills used "), std::string("wheel spins 0"), std::string("balls refilled ")})
+        std::string("AD skills used "), "wheel spins " + std::to_string(Totals(bot).plays.wheelSpins),
+        std::string("balls refilled ")})
     EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }
