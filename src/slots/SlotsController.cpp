@@ -1,7 +1,6 @@
 #include "slots/SlotsController.h"
 
 #include <climits>
-#include <typeinfo>
 #include <utility>
 
 #include "board/GameCanvasController.h"
@@ -20,7 +19,6 @@
 #include "player/PendingRewards.h"
 #include "player/PlayerManager.h"
 #include "slots/SlotsItemController.h"
-#include "ui/FramedPanelController.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -155,14 +153,7 @@ void SlotsController::PayResult() {
 }
 
 void SlotsController::OfferSlotsAgain() {
-  UIManager* ui = UIManager::Instance();
-  BaseUIPanel* panel = ui ? ui->GetUIPanel(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN) : nullptr;
-  // The bare framed panel has nothing to offer yet.
-  if (!panel || typeid(*panel) == typeid(FramedPanelController)) {
-    engine::Log::Info("slots: re-spin offer (no slots-again panel with an offer in the scene)");
-    return;
-  }
-  ui->ShowUI(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN);
+  if (UIManager* ui = UIManager::Instance()) ui->ShowUI(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN);
 }
 
 void SlotsController::ScheduleQueuedSpin() {

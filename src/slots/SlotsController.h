@@ -76,7 +76,7 @@ class SlotsController : public engine::Component {
   bool IsMatch777() const { return IsMatchReward(6); }
   bool IsMatchBell() const { return IsMatchReward(1); }
   void OpenReawrdList();
-  // Shows the slots-again panel once it carries an offer; until then the request is logged.
+  // Shows the slots-again panel: one more spin for a video.
   static void OfferSlotsAgain();
   void SetSlotsLightEnable(bool enable);
   void ContinuousStartBall();

@@ -8,27 +8,17 @@
 #include "slots/SlotsFixture.h"
 #include "slots/SlotsItemController.h"
 #include "slots/SlotsTimesController.h"
-#include "ui/FramedPanelController.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-// Stands in for the slots-again panel with its offer.
-class OfferPanel : public FramedPanelController {
- public:
-  OfferPanel() : FramedPanelController(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN) {}
-};
 
 class SlotsPay : public SlotsTest {
  protected:
   engine::GameObject* mOffer = nullptr;
 
-  void StartWithOfferPanel() {
+  void StartDayOne() {
     StartOnDay(1);
-    mOffer = &scene().CreateGameObject("OfferPanel");
-    UIManager::Instance()->uiPanels[UIPanelName::UI_PANEL_AD_SLOTS_AGAIN] =
-        &mOffer->AddComponent<OfferPanel>();
-    mOffer->SetActive(false);
+    mOffer = &UIManager::Instance()->GetUIPanel(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN)->gameObject();
   }
   bool OfferShown() const { return mOffer->activeSelf(); }
   int FlyingPrizes() {
@@ -50,7 +40,7 @@ TEST_F(SlotsPay, EachSymbolPaysItsPrize) {
   for (const auto& c : cases) {
     SCOPED_TRACE("symbol " + std::to_string(c.symbol));
     RestartScene();
-    StartWithOfferPanel();
+    StartDayOne();
     pm().mPlayerData.loginDay = c.day;
     NextSpinIs(c.spin);
     const float coin = pm().GetPlayerCoin();
@@ -103,7 +93,7 @@ TEST_F(SlotsPay, EachSymbolPaysItsPrize) {
 }
 
 TEST_F(SlotsPay, ReSpinOfferFollowsALossOrFruitOfASpinThatWasNotPaidFor) {
-  StartWithOfferPanel();
+  StartDayOne();
   const struct {
     int spin;  // day 1: 3 loses, 6 is a fruit, 4 pays coins
     bool paid, offer, sound;
@@ -122,12 +112,12 @@ TEST_F(SlotsPay, ReSpinOfferFollowsALossOrFruitOfASpinThatWasNotPaidFor) {
     EXPECT_FALSE(OfferShown());
     AdvanceSeconds(0.2);
     EXPECT_EQ(OfferShown(), c.offer);
-    mOffer->SetActive(false);
+    UIManager::Instance()->HideUI(UIPanelName::UI_PANEL_AD_SLOTS_AGAIN);
   }
 }
 
 TEST_F(SlotsPay, PaidReSpinsAskedForWhileBusyRunOneAfterAnother) {
-  StartWithOfferPanel();
+  StartDayOne();
   NextSpinIs(4);  // a coin prize: no offer in the way
   ASSERT_TRUE(board().StartSlots(false));
   EXPECT_FALSE(board().StartSlots(false));
