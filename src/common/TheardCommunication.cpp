@@ -53,8 +53,9 @@ void TheardCommunication::Initialize() {
     std::lock_guard lock(gCurrentLock);
     if (gInitialized) return;
   }
-  engine::Scene* scene = engine::Scene::Current();
-  if (!OnMainThread() || !scene) {
+  // The current scene is main-thread state: read it only there.
+  engine::Scene* scene = OnMainThread() ? engine::Scene::Current() : nullptr;
+  if (!scene) {
     engine::Log::Warn("TheardCommunication: no dispatcher yet; one is created on the main thread");
     return;
   }

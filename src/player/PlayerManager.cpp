@@ -323,8 +323,8 @@ void PlayerManager::InitSDK() {
   // The identifier is read off the main thread and delivered back to it.
   TheardCommunication::Initialize();
   engine::Ref<PlayerManager> self(this);
-  TheardCommunication::RunAsync([self] {
-    engine::AdvertisingId::Answer answer = engine::AdvertisingId::Request();
+  TheardCommunication::RunAsync([self, dataDir = engine::Paths::PersistentDataPath()] {
+    engine::AdvertisingId::Answer answer = engine::AdvertisingId::Request(dataDir);
     TheardCommunication::QueueOnMainThread([self, answer] {
       if (self) self->idfa = answer.id;
     });

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "PlayerFixture.h"
@@ -10,6 +10,7 @@
 #include "player/PendingRewards.h"
 #include "services/GameAd.h"
 #include "services/SimulatedAdsSdk.h"
+#include "support/ChildProcess.h"
 
 namespace {
 using P = PendingRewards;
@@ -78,12 +79,7 @@ TEST_F(PendingRewardsTest, UnreadableStoredTextCountsAsNoEntries) {
 TEST_F(PendingRewardsTest, AGameKilledBetweenTheVideosEndAndTheCreditIsPaidAtTheNextStart) {
   const std::filesystem::path dir = dataDir() / "killed";
   std::filesystem::create_directories(dir);
-  int stored[2];
-  ASSERT_EQ(pipe(stored), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(stored[0]);
+  testsupport::ForkedChild child([&](const std::function<void()>& reached) {
     engine::SettingsStore store(dir / "settings.db");
     engine::SettingsStore::SetCurrent(&store);
     engine::Scene s;
@@ -93,7 +89,7 @@ TEST_F(PendingRewardsTest, AGameKilledBetweenTheVideosEndAndTheCreditIsPaidAtThe
     ad.RewardedAdUnitId = "video";
     store.SetInt("balls_before_video", pm.GetPlayerBall());
     P::onStored = [&](const P::Entry&) {
-      (void)!write(stored[1], "x", 1);
+      reached();
       pause();  // killed here
     };
     for (int i = 0; i < 180 && !ad.HasVideo(); ++i) s.Frame(1.0f / 60);
@@ -102,15 +98,10 @@ TEST_F(PendingRewardsTest, AGameKilledBetweenTheVideosEndAndTheCreditIsPaidAtThe
     });
     s.GetOrCreateSystem<SimulatedAdsSdk>().Close();
     for (int i = 0; i < 600; ++i) s.Frame(1.0f / 60);
-    _exit(3);  // never stored: the parent's read sees the pipe close
-  }
-  close(stored[1]);
-  char byte = 0;
-  const bool reached = read(stored[0], &byte, 1) == 1;
-  kill(child, SIGKILL);
-  close(stored[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  });  // never stored: the child exits and the wait sees its end close
+  ASSERT_TRUE(child.started());
+  const bool reached = child.WaitReached(std::chrono::seconds(60));
+  const int status = child.Kill();
   ASSERT_TRUE(reached) << "the child never stored the reward";
   ASSERT_TRUE(WIFSIGNALED(status));
 

@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <grp.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -18,10 +19,34 @@ namespace fs = std::filesystem;
 namespace {
 constexpr uid_t kNobody = 65534;
 
-int Wait(pid_t pid) {
+// The child's wait status once it ends; after the time limit it is killed first.
+int WaitStatus(pid_t pid) {
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const auto deadline = std::chrono::steady_clock::now() + kChildTimeLimit;
+  for (;;) {
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid) return status;
+    if (got < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return status;
+    }
+    usleep(2000);
+  }
+}
+
+int Wait(pid_t pid) {
+  const int status = WaitStatus(pid);
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// True when one byte arrives on `fd` within `timeout`; false at its end (the writer closed it).
+bool ReadByte(int fd, std::chrono::milliseconds timeout) {
+  pollfd p{fd, POLLIN, 0};
+  if (poll(&p, 1, static_cast<int>(timeout.count())) != 1) return false;
+  char byte = 0;
+  return read(fd, &byte, 1) == 1;
 }
 }  // namespace
 
@@ -49,8 +74,7 @@ HoldingChild::HoldingChild(const std::function<bool()>& setUp) {
     for (;;) pause();
   }
   close(ready[1]);
-  char byte;
-  mReady = mPid > 0 && read(ready[0], &byte, 1) == 1;
+  mReady = mPid > 0 && ReadByte(ready[0], kChildTimeLimit);
   close(ready[0]);
 }
 
@@ -61,6 +85,40 @@ void HoldingChild::Kill() {
   kill(mPid, SIGKILL);
   Wait(mPid);
   mPid = -1;
+}
+
+ForkedChild::ForkedChild(const std::function<void(const std::function<void()>& reached)>& body) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  mPid = fork();
+  if (mPid == 0) {
+    close(ends[0]);
+    const int writeEnd = ends[1];
+    body([writeEnd] { (void)!write(writeEnd, "x", 1); });
+    _exit(3);
+  }
+  close(ends[1]);
+  if (mPid > 0)
+    mReadEnd = ends[0];
+  else
+    close(ends[0]);
+}
+
+ForkedChild::~ForkedChild() {
+  Kill();
+  if (mReadEnd >= 0) close(mReadEnd);
+}
+
+bool ForkedChild::WaitReached(std::chrono::milliseconds timeout) {
+  return mReadEnd >= 0 && ReadByte(mReadEnd, timeout);
+}
+
+int ForkedChild::Kill() {
+  if (mPid <= 0) return mStatus;
+  kill(mPid, SIGKILL);
+  waitpid(mPid, &mStatus, 0);
+  mPid = -1;
+  return mStatus;
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 // Faults that need another process: a forked child that runs a body and exits with its result,
-// optionally as an unprivileged user (file permissions do not bind root), or one that holds
-// something (a lock) until it is killed.
+// optionally as an unprivileged user (file permissions do not bind root), one that holds
+// something (a lock) until it is killed, or one killed once it reaches a point. The parent waits
+// for a child at most kChildTimeLimit and then kills it, so a child that stalls never hangs a
+// test; each side of a pipe closes the end it does not use, so a child that dies is seen at once.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -12,8 +15,10 @@ namespace testsupport {
 
 // Exit code of a child that could not set itself up (no unprivileged user, no mount rights).
 constexpr int kChildSkipped = 77;
+constexpr std::chrono::seconds kChildTimeLimit{60};
 
-// Runs `body` in a forked child and returns its exit code, or -1 if it did not exit normally.
+// Runs `body` in a forked child and returns its exit code, or -1 if it did not exit normally
+// (killed after the time limit included).
 // `unprivileged`: a child running as root first switches to the user nobody (kChildSkipped when it
 // cannot); `dir` is then handed to that user.
 int RunInChild(const std::function<int()>& body, bool unprivileged = false,
@@ -32,6 +37,27 @@ class HoldingChild {
  private:
   pid_t mPid = -1;
   bool mReady = false;
+};
+
+// A child that runs `body`, which calls `reached` at the point of interest; the parent then kills
+// it there, as a crash would. If body returns, the child exits with status 3.
+class ForkedChild {
+ public:
+  explicit ForkedChild(const std::function<void(const std::function<void()>& reached)>& body);
+  ~ForkedChild();  // kills the child if it still runs
+  ForkedChild(const ForkedChild&) = delete;
+  ForkedChild& operator=(const ForkedChild&) = delete;
+
+  bool started() const { return mPid > 0; }
+  // True once the child has called `reached`; false when it ended first or the time ran out.
+  bool WaitReached(std::chrono::milliseconds timeout = kChildTimeLimit);
+  // SIGKILL (if still running) and reap; the wait status.
+  int Kill();
+
+ private:
+  pid_t mPid = -1;
+  int mReadEnd = -1;
+  int mStatus = 0;
 };
 
 // In a forked child: mounts a tmpfs of `bytes` over `dir` in a mount namespace of its own, so

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <random>
 
-#include "engine/platform/Paths.h"
 
 namespace engine::AdvertisingId {
 namespace {
@@ -32,8 +31,8 @@ bool LooksValid(const std::string& id) {
 }
 }  // namespace
 
-Answer Request() {
-  const auto file = Paths::PersistentDataPath() / kFileName;
+Answer Request(const std::filesystem::path& dataDir) {
+  const auto file = dataDir / kFileName;
   {
     std::ifstream in(file);
     std::string id;

@@ -1,6 +1,7 @@
 #include "engine/platform/Paths.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -14,23 +15,26 @@ fs::path DefaultDir() {
   return fs::current_path() / "brickfall-data";
 }
 
-fs::path& Dir() {
-  static fs::path dir;
-  return dir;
-}
+std::mutex gDirLock;
+fs::path gDir;
 }  // namespace
 
-const fs::path& PersistentDataPath() {
-  fs::path& dir = Dir();
-  if (dir.empty()) SetPersistentDataPath(DefaultDir());
-  return dir;
+fs::path PersistentDataPath() {
+  {
+    std::lock_guard lock(gDirLock);
+    if (!gDir.empty()) return gDir;
+  }
+  SetPersistentDataPath(DefaultDir());
+  std::lock_guard lock(gDirLock);
+  return gDir;
 }
 
 void SetPersistentDataPath(fs::path dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) Log::Error(Cat("cannot create data directory ", dir.string(), ": ", ec.message()));
-  Dir() = std::move(dir);
+  std::lock_guard lock(gDirLock);
+  gDir = std::move(dir);
 }
 
 bool FileExists(const fs::path& file) {

@@ -6,7 +6,8 @@
 
 namespace engine::Paths {
 
-const std::filesystem::path& PersistentDataPath();
+// A copy: the directory may be set again (tests do) while another thread holds it.
+std::filesystem::path PersistentDataPath();
 void SetPersistentDataPath(std::filesystem::path dir);
 bool FileExists(const std::filesystem::path& file);
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,26 +98,18 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST_F(SettingsStoreTest, KilledWriterLeavesOneCompleteFlush) {
   // A child process writes 23 keys per generation, one transaction each, until it is killed.
   const fs::path file = File("e.db");
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  testsupport::ForkedChild child([&](const std::function<void()>& reached) {
     SettingsStore s(file);
     for (int gen = 1;; ++gen) {
       for (int k = 0; k < 23; ++k) s.SetInt("key" + std::to_string(k), gen);
       s.Flush();
-      if (gen == 1) (void)!write(ready[1], "x", 1);  // the first generation is on disk
+      if (gen == 1) reached();  // the first generation is on disk
     }
-  }
-  char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  });
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.WaitReached(std::chrono::seconds(60))) << "the writer never flushed";
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into later writes
-  kill(child, SIGKILL);
-  close(ready[0]);
-  close(ready[1]);
-  int status = 0;
-  waitpid(child, &status, 0);
+  child.Kill();
 
   SettingsStore s(file);
   ASSERT_FALSE(s.movedAside().has_value());
