@@ -59,7 +59,9 @@ TEST_F(SoundEffects, UnknownNamesSourcelessEntriesAndEarlyRequestsAreIgnored) {
   manager->Play("Silent");
   manager->Play(SoundEffectManager::OBJECT_NAME);  // the manager's own object: an entry with no source
   for (auto* child : manager->gameObject().children())
-    if (auto* s = child->GetComponent<engine::AudioSource>()) EXPECT_FALSE(s->isPlaying()) << child->name();
+    if (auto* s = child->GetComponent<engine::AudioSource>()) {
+      EXPECT_FALSE(s->isPlaying()) << child->name();
+    }
 }
 
 TEST_F(SoundEffects, TokenAndObstacleDrawVariantsFromTheSharedGenerator) {

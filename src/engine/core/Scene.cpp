@@ -17,12 +17,13 @@ Scene::Scene() : mTweens(std::make_unique<TweenManager>()) {
 }
 
 Scene::~Scene() {
-  // Components go before the objects, so that OnDestroy can still look at the tree. Index loop:
-  // an OnDestroy may still add components.
+  // Components go before the objects, so that OnDestroy can still look at the tree; each gets
+  // OnDisable before OnDestroy, as at the end of a frame (a looping sound stops with its scene).
+  // Index loop: an OnDisable or OnDestroy may still add components.
   for (size_t i = 0; i < mComponents.size(); ++i)
     if (Component* c = mComponents[i]; c && !c->mDestroyDelivered) {
       c->mDestroyed = c->mDestroyDelivered = true;
-      if (c->mAwoken) c->OnDestroy();
+      DeliverDestroy(*c);
     }
   mRoutines.clear();
   mInvokes.clear();
@@ -86,13 +87,13 @@ void Scene::EndAwakeBatch() {
   // Awake of the whole batch first, then OnEnable, in creation order.
   std::vector<Component*> batch;
   batch.swap(mPendingAwake);
-  for (Component* c : batch)
-    if (!c->mDestroyed && !c->mAwoken && c->mGameObject->activeInHierarchy()) {
+  for (size_t i = 0; i < batch.size(); ++i)
+    if (Component* c = batch[i]; !c->mDestroyed && !c->mAwoken && c->mGameObject->activeInHierarchy()) {
       c->mAwoken = true;
       c->Awake();
     }
-  for (Component* c : batch)
-    if (!c->mDestroyed && c->mGameObject->activeInHierarchy()) ActivateComponent(*c);
+  for (size_t i = 0; i < batch.size(); ++i)
+    if (Component* c = batch[i]; !c->mDestroyed && c->mGameObject->activeInHierarchy()) ActivateComponent(*c);
 }
 
 void Scene::OnHierarchyActiveChanged(GameObject& root) {
@@ -292,6 +293,14 @@ void Scene::RunInvokes() {
 
 void Scene::FlushDestroyed() { RemoveDestroyed(); }
 
+void Scene::DeliverDestroy(Component& c) {
+  if (c.mEnabledCalled) {
+    c.mEnabledCalled = false;
+    c.OnDisable();
+  }
+  if (c.mAwoken) c.OnDestroy();
+}
+
 void Scene::RemoveDestroyed() {
   if (!mHasDestroyed) return;
   // Index loop: OnDisable and OnDestroy may destroy more, which lands at the end of the list.
@@ -299,11 +308,7 @@ void Scene::RemoveDestroyed() {
     Component* c = mDestroyedComponents[i];
     if (c->mDestroyDelivered) continue;
     c->mDestroyDelivered = true;
-    if (c->mEnabledCalled) {
-      c->mEnabledCalled = false;
-      c->OnDisable();
-    }
-    if (c->mAwoken) c->OnDestroy();
+    DeliverDestroy(*c);
   }
   // Only what was destroyed is visited; what a system destroys from here on waits a frame.
   mHasDestroyed = false;
@@ -323,8 +328,10 @@ void Scene::RemoveDestroyed() {
       std::erase_if(g->mComponents, [](const std::unique_ptr<Component>& c) { return c->mDestroyed; });
   }
   mTrimmedObjects.clear();
-  for (GameObject* g : mRemovingObjects) {
-    for (SceneSystem* s : mSystems) s->OnObjectDestroyed(*g);
+  // Index loops: a system told of a destroyed object may add or remove a system.
+  for (size_t i = 0; i < mRemovingObjects.size(); ++i) {
+    GameObject* g = mRemovingObjects[i];
+    for (size_t k = 0; k < mSystems.size(); ++k) mSystems[k]->OnObjectDestroyed(*g);
     if (g->mParent && !g->mParent->mDestroyed) std::erase(g->mParent->mChildren, g);
   }
   for (GameObject* g : mRemovingObjects) mObjects.Remove(g);  // frees it and its components

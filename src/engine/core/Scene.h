@@ -108,6 +108,7 @@ class Scene {
   void RunRoutines();
   void RunInvokes();
   void RemoveDestroyed();
+  void DeliverDestroy(Component& c);  // OnDisable (if enabled) then OnDestroy (if awoken)
   void StartRoutine(Component& owner, Routine routine);
   void StopRoutines(const Component& owner);
   void AddInvoke(Component& owner, std::function<void()> action, float delay, float rate);

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLength.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "support/HeadlessFixture.h"
 
@@ -55,7 +57,9 @@ TEST(ClipLength, WavLengthIsDataOverByteRate) {
   for (const Case& c : cases) {
     auto got = WavLength(c.bytes);
     ASSERT_EQ(got.has_value(), c.seconds.has_value()) << c.what;
-    if (got) EXPECT_NEAR(*got, *c.seconds, 1e-9) << c.what;
+    if (got) {
+      EXPECT_NEAR(*got, *c.seconds, 1e-9) << c.what;
+    }
   }
 }
 
@@ -127,6 +131,22 @@ TEST_F(NullAudio, LoopPlaysUntilStoppedOrDisabledAndPlayRestarts) {
   EXPECT_EQ(source.time(), 0);
   StepFrames(5);
   EXPECT_TRUE(source.isPlaying());  // 0.083 s into the restarted 0.1 s clip
+}
+
+TEST_F(NullAudio, ALoopingSoundStopsWithItsScene) {
+  auto clip = WriteClip("hum", 0.1);
+  engine::AudioBackend& backend = engine::CurrentAudioBackend();
+  const engine::AudioBackend::Voice before = backend.Play(*clip, 1, false);
+  backend.Stop(before);
+  {
+    engine::Scene local;
+    auto& source = local.CreateGameObject("hum").AddComponent<engine::AudioSource>();
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    ASSERT_TRUE(backend.IsPlaying(before + 1));  // voices are numbered in order
+  }
+  EXPECT_FALSE(backend.IsPlaying(before + 1));
 }
 
 TEST_F(NullAudio, OneShotsCountAsPlayingWithoutTakingTheClip) {

@@ -240,6 +240,20 @@ TEST_F(LifecycleTest, ChildGivenToADestroyedParentGoesWithIt) {
   EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, SceneTeardownDisablesBeforeItDestroys) {
+  {
+    engine::Scene local;
+    local.CreateGameObject("a").AddComponent<Recorder>("a");
+    GameObject& off = local.CreateGameObject("off");
+    off.AddComponent<Recorder>("off");  // awake and enabled once, then switched off
+    off.SetActive(false);
+    local.CreateGameObject("never", nullptr).SetActive(false);
+    local.FindIncludingInactive("never")->AddComponent<Recorder>("never");  // never awoken
+    gCalls.clear();
+  }
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "off.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, SceneTeardownSurvivesOnDestroyAddingComponents) {
   SpawnsOnDestroy::destroyed = 0;
   {
