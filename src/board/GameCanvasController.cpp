@@ -11,6 +11,7 @@
 #include "common/NotificationCenter.h"
 #include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -47,6 +48,7 @@ void GameCanvasController::FixedUpdate() {
 // --- geometry ---
 
 ItemPos GameCanvasController::convertIndexToPos(int index) const {
+  ENGINE_ASSERT(index >= 0 && index < ROW * COL, "board cell index out of range");
   const int x = index / COL;
   return {x, index - COL * x};
 }

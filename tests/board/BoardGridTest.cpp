@@ -101,6 +101,16 @@ TEST_F(BoardTest, CellGeometry) {
   }
 }
 
+#ifndef NDEBUG
+using BoardDeathTest = BoardTest;
+TEST_F(BoardDeathTest, ACellIndexOutsideTheGridStopsDebugBuilds) {
+  StartBoard();
+  EXPECT_DEATH(board().GetItemsDataWithIndex(GameCanvasController::ROW * GameCanvasController::COL),
+               "board cell index out of range");
+  EXPECT_DEATH(board().setItemsDataWithIndex(-1, 0), "board cell index out of range");
+}
+#endif
+
 TEST_F(BoardTest, ResetEdgeCellReturnsItToTheBrickOnlyList) {
   StartBoard();
   ClearBoard();

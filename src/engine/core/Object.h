@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 class Object {
@@ -37,8 +39,15 @@ class Ref {
 
   explicit operator bool() const { return mLife && *mLife; }
   T* get() const { return *this ? mPtr : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Using what a reference points to after its object was destroyed is a fault: test it first.
+  T* operator->() const {
+    ENGINE_ASSERT(*this, "object used through a reference after it was destroyed");
+    return get();
+  }
+  T& operator*() const {
+    ENGINE_ASSERT(*this, "object used through a reference after it was destroyed");
+    return *get();
+  }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   void reset() { *this = Ref(); }

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <random>
 
-
 namespace engine::AdvertisingId {
 namespace {
 constexpr const char* kFileName = "advertising_id";

@@ -240,6 +240,16 @@ TEST_F(LifecycleTest, ChildGivenToADestroyedParentGoesWithIt) {
   EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+#ifndef NDEBUG
+TEST(InvariantDeathTest, AnObjectUsedThroughAReferenceAfterItsDestructionStopsDebugBuilds) {
+  engine::Scene local;
+  GameObject& g = local.CreateGameObject("gone");
+  engine::Ref<GameObject> ref(g);
+  local.Destroy(g);
+  EXPECT_DEATH((void)ref->name(), "used through a reference after it was destroyed");
+}
+#endif
+
 TEST_F(LifecycleTest, SceneTeardownDisablesBeforeItDestroys) {
   {
     engine::Scene local;
