@@ -100,7 +100,9 @@ TEST_F(ADTipPanelTest, AVideoThatIsNotReadyOrFailsToDisplayPaysNothingAndLeavesT
     ASSERT_EQ(GameAd::Instance()->HasVideo(), !notReady);
     TapFree();
     StepFrames(2);
-    if (notReady) EXPECT_EQ(toast(), RewardedVideoRequest::NO_VIDEO_TIP);
+    if (notReady) {
+      EXPECT_EQ(toast(), RewardedVideoRequest::NO_VIDEO_TIP);
+    }
     EXPECT_FALSE(panel().mVideo.mStartRewardVideo);
     EXPECT_EQ(player().GetPlayerBall(), 0);
     EXPECT_EQ(player().GetRecoverBallTimes(), 30);
