@@ -73,8 +73,16 @@ TEST(FramePacer, KeepsOneFramePerPeriodAndDoesNotBurstAfterAStall) {
   EXPECT_NEAR(pacer.WaitAfterFrame(105), f, 1e-9);                      // ...and no burst after it
 }
 
-// CPU time is the witness: at full speed the run would burn its whole wall time.
+// CPU time is the witness: at full speed the run would burn its whole wall time. A sanitizer
+// build's program spends its CPU on the instrumentation, so only plain builds can tell.
 TEST(ProgramOptions, HeadlessWithoutSecondsRunsAtRealTimeUntilInterrupted) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "CPU time of a sanitizer build";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "CPU time of a sanitizer build";
+#endif
+#endif
   TempDir dir;
   const pid_t game = fork();
   ASSERT_GE(game, 0);

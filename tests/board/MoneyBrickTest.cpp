@@ -164,11 +164,16 @@ TEST_F(MoneyBrickTest, TipsByTheRightWallKeepTheirAmountOnTheBoard) {
 }
 
 TEST_F(MoneyBrickTest, BallFallingOnABrickHitsItThroughPhysics) {
-  MoneyController* brick = Brick(kCoinCell);
+  // Held by reference: a brick that the hits broke is gone, and that counts as hit too.
+  engine::Ref<MoneyController> brick(Brick(kCoinCell));
+  ASSERT_TRUE(brick);
+  const float hpMax = brick->HP_MAX;
   const float coins = pm().GetPlayerCoin();
   board().CreateBall(board().GetCellPosition(kCoinCell));
   AdvanceSeconds(1.5);
-  EXPECT_LT(brick->GetHp(), brick->HP_MAX);
+  if (brick) {
+    EXPECT_LT(brick->GetHp(), hpMax);
+  }
   EXPECT_GT(pm().GetPlayerCoin(), coins);
 }
 
