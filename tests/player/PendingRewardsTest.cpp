@@ -74,31 +74,38 @@ TEST_F(PendingRewardsTest, UnreadableStoredTextCountsAsNoEntries) {
   EXPECT_EQ(P::Add(P::VIDEO_BALLS, 30), 1);
 }
 
+// The game of the next test, killed once the reward's entry is on disk (the fixture gives it the
+// same clock as the parent's).
+TEST_F(PendingRewardsTest, ChildWatchesAVideoUntilKilled) {
+  const char* dirText = testsupport::ChildArgument();
+  if (!dirText) GTEST_SKIP() << "runs as a child process only";
+  const std::filesystem::path dir(dirText);
+  engine::SettingsStore store(dir / "settings.db");
+  engine::SettingsStore::SetCurrent(&store);
+  engine::Scene s;
+  engine::Scene::SetCurrent(&s);
+  PlayerManager& pm = s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
+  GameAd& ad = s.CreateGameObject("GameAd").AddComponent<GameAd>();
+  ad.RewardedAdUnitId = "video";
+  store.SetInt("balls_before_video", pm.GetPlayerBall());
+  P::onStored = [&](const P::Entry&) {
+    testsupport::ChildReached();
+    pause();  // killed here
+  };
+  for (int i = 0; i < 180 && !ad.HasVideo(); ++i) s.Frame(1.0f / 60);
+  ad.ShowRewardedAd([&](bool shown) {
+    if (shown) P::Pay(P::VIDEO_BALLS, 30, [&](int32_t balls) { pm.AddVideoBalls(balls); });
+  });
+  s.GetOrCreateSystem<SimulatedAdsSdk>().Close();
+  for (int i = 0; i < 600; ++i) s.Frame(1.0f / 60);
+}  // never stored: the child exits and the wait sees its end close
+
 // A game process watches a video and is killed once the reward's entry is on disk, before the
 // credit is saved: the next start pays the reward, and only that once.
 TEST_F(PendingRewardsTest, AGameKilledBetweenTheVideosEndAndTheCreditIsPaidAtTheNextStart) {
   const std::filesystem::path dir = dataDir() / "killed";
   std::filesystem::create_directories(dir);
-  testsupport::ForkedChild child([&](const std::function<void()>& reached) {
-    engine::SettingsStore store(dir / "settings.db");
-    engine::SettingsStore::SetCurrent(&store);
-    engine::Scene s;
-    engine::Scene::SetCurrent(&s);
-    PlayerManager& pm = s.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
-    GameAd& ad = s.CreateGameObject("GameAd").AddComponent<GameAd>();
-    ad.RewardedAdUnitId = "video";
-    store.SetInt("balls_before_video", pm.GetPlayerBall());
-    P::onStored = [&](const P::Entry&) {
-      reached();
-      pause();  // killed here
-    };
-    for (int i = 0; i < 180 && !ad.HasVideo(); ++i) s.Frame(1.0f / 60);
-    ad.ShowRewardedAd([&](bool shown) {
-      if (shown) P::Pay(P::VIDEO_BALLS, 30, [&](int32_t balls) { pm.AddVideoBalls(balls); });
-    });
-    s.GetOrCreateSystem<SimulatedAdsSdk>().Close();
-    for (int i = 0; i < 600; ++i) s.Frame(1.0f / 60);
-  });  // never stored: the child exits and the wait sees its end close
+  testsupport::ChildTest child("PendingRewardsTest.ChildWatchesAVideoUntilKilled", dir.string());
   ASSERT_TRUE(child.started());
   const bool reached = child.WaitReached(std::chrono::seconds(60));
   const int status = child.Kill();

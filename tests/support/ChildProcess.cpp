@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sched.h>
@@ -10,9 +11,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -87,16 +90,40 @@ void HoldingChild::Kill() {
   mPid = -1;
 }
 
-ForkedChild::ForkedChild(const std::function<void(const std::function<void()>& reached)>& body) {
+namespace {
+constexpr const char* kChildArgVar = "BRICKFALL_CHILD_TEST_ARG";
+constexpr int kReachedFd = 3;
+}  // namespace
+
+ChildTest::ChildTest(const std::string& testName, const std::string& argument) {
+  // Everything the child needs is made before the fork: between fork and exec only plain system
+  // calls are safe in a copy of a threaded process.
+  const std::string filter = "--gtest_filter=" + testName;
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back(std::string(kChildArgVar) + "=" + argument);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+
   int ends[2];
-  if (pipe(ends) != 0) return;
+  if (quiet < 0 || pipe(ends) != 0) {
+    if (quiet >= 0) close(quiet);
+    return;
+  }
   mPid = fork();
   if (mPid == 0) {
     close(ends[0]);
-    const int writeEnd = ends[1];
-    body([writeEnd] { (void)!write(writeEnd, "x", 1); });
-    _exit(3);
+    if (dup2(ends[1], kReachedFd) < 0) _exit(126);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
   }
+  close(quiet);
   close(ends[1]);
   if (mPid > 0)
     mReadEnd = ends[0];
@@ -104,22 +131,26 @@ ForkedChild::ForkedChild(const std::function<void(const std::function<void()>& r
     close(ends[0]);
 }
 
-ForkedChild::~ForkedChild() {
+ChildTest::~ChildTest() {
   Kill();
   if (mReadEnd >= 0) close(mReadEnd);
 }
 
-bool ForkedChild::WaitReached(std::chrono::milliseconds timeout) {
+bool ChildTest::WaitReached(std::chrono::milliseconds timeout) {
   return mReadEnd >= 0 && ReadByte(mReadEnd, timeout);
 }
 
-int ForkedChild::Kill() {
+int ChildTest::Kill() {
   if (mPid <= 0) return mStatus;
   kill(mPid, SIGKILL);
   waitpid(mPid, &mStatus, 0);
   mPid = -1;
   return mStatus;
 }
+
+const char* ChildArgument() { return std::getenv(kChildArgVar); }
+
+void ChildReached() { (void)!write(kReachedFd, "x", 1); }
 
 namespace {
 bool WriteProcFile(const char* path, const std::string& text) {

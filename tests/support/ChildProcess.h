@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace testsupport {
 
@@ -39,17 +40,23 @@ class HoldingChild {
   bool mReady = false;
 };
 
-// A child that runs `body`, which calls `reached` at the point of interest; the parent then kills
-// it there, as a crash would. If body returns, the child exits with status 3.
-class ForkedChild {
+// A test run again in a fresh copy of the test program, to be killed at a point it reaches. A
+// fresh program holds none of the parent's threads or locks, which a plain fork of a threaded
+// process copies (a child that then takes one stalls). The parent names the child test
+// ("Suite.Name") and hands it one argument; the child test begins with
+//   const char* arg = testsupport::ChildArgument();
+//   if (!arg) GTEST_SKIP() << "runs as a child process only";
+// and calls testsupport::ChildReached() at the point of interest. If it ends first, its exit
+// closes the pipe and the parent's wait returns at once.
+class ChildTest {
  public:
-  explicit ForkedChild(const std::function<void(const std::function<void()>& reached)>& body);
-  ~ForkedChild();  // kills the child if it still runs
-  ForkedChild(const ForkedChild&) = delete;
-  ForkedChild& operator=(const ForkedChild&) = delete;
+  ChildTest(const std::string& testName, const std::string& argument);
+  ~ChildTest();  // kills the child if it still runs
+  ChildTest(const ChildTest&) = delete;
+  ChildTest& operator=(const ChildTest&) = delete;
 
   bool started() const { return mPid > 0; }
-  // True once the child has called `reached`; false when it ended first or the time ran out.
+  // True once the child has called ChildReached; false when it ended first or the time ran out.
   bool WaitReached(std::chrono::milliseconds timeout = kChildTimeLimit);
   // SIGKILL (if still running) and reap; the wait status.
   int Kill();
@@ -59,6 +66,11 @@ class ForkedChild {
   int mReadEnd = -1;
   int mStatus = 0;
 };
+
+// In a child test: its argument; null in any other run.
+const char* ChildArgument();
+// In a child test: tells the parent the point is reached.
+void ChildReached();
 
 // In a forked child: mounts a tmpfs of `bytes` over `dir` in a mount namespace of its own, so
 // nothing outside the child sees it. False where the machine allows no such mount.

@@ -95,17 +95,21 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(again.GetInt("fresh"), 1);
 }
 
+// The writer of the next test: 23 keys per generation, one transaction each, until it is killed.
+TEST(SettingsStoreChild, WritesGenerationsUntilKilled) {
+  const char* file = testsupport::ChildArgument();
+  if (!file) GTEST_SKIP() << "runs as a child process only";
+  SettingsStore s{fs::path(file)};
+  for (int gen = 1;; ++gen) {
+    for (int k = 0; k < 23; ++k) s.SetInt("key" + std::to_string(k), gen);
+    s.Flush();
+    if (gen == 1) testsupport::ChildReached();  // the first generation is on disk
+  }
+}
+
 TEST_F(SettingsStoreTest, KilledWriterLeavesOneCompleteFlush) {
-  // A child process writes 23 keys per generation, one transaction each, until it is killed.
   const fs::path file = File("e.db");
-  testsupport::ForkedChild child([&](const std::function<void()>& reached) {
-    SettingsStore s(file);
-    for (int gen = 1;; ++gen) {
-      for (int k = 0; k < 23; ++k) s.SetInt("key" + std::to_string(k), gen);
-      s.Flush();
-      if (gen == 1) reached();  // the first generation is on disk
-    }
-  });
+  testsupport::ChildTest child("SettingsStoreChild.WritesGenerationsUntilKilled", file.string());
   ASSERT_TRUE(child.started());
   ASSERT_TRUE(child.WaitReached(std::chrono::seconds(60))) << "the writer never flushed";
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into later writes
