@@ -81,7 +81,9 @@ void CashDocumentsTest::CheckCards(const std::vector<CardCase>& cases) {
     const std::string log = TakeLog();
     for (const char* member : c.logged)
       EXPECT_NE(log.find(std::string("'") + member + "'"), std::string::npos) << log;
-    if (c.logged.empty()) EXPECT_EQ(log, "");
+    if (c.logged.empty()) {
+      EXPECT_EQ(log, "");
+    }
   }
 }
 
