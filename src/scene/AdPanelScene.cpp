@@ -47,7 +47,7 @@ void BuildAdSkillTip(engine::GameObject& panel) {
 
 void BuildSlotsAgain(engine::GameObject& panel) {
   MakeImage(panel, "SlotsIcon", "slots/symbol_6", {0, 150}, {240, 240});
-  MakeText(panel, "offer", "One more spin?\nWatch a video and the reels turn again.", 44, {780, 120},
+  MakeText(panel, "offer", "One more spin?\nWatch a video and\nthe reels turn again.", 44, {780, 180},
            {0, -80}, engine::TextAnchor::MiddleCenter, kInk);
   MakeButton(panel, ADSlotsAgainTipPanelController::FREE_AD_NAME, "common/button_ad", "Spin again", {0, -300},
              20);

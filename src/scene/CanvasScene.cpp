@@ -43,7 +43,7 @@ GameCanvases BuildCanvases(engine::Scene& s) {
   c.ui = &MakeCanvas(s, CanvasManager::UI_CANVAS, 50).gameObject();
   c.ui->AddComponent<UICanvasController>();
   // Behind every panel: a dim layer that also keeps touches off the board.
-  auto& dim = MakeColorRect(*c.ui, "Dim", engine::Color{0.05f, 0.08f, 0.2f, 0.55f}, {4000, 4000});
+  auto& dim = MakeColorRect(*c.ui, "Dim", kCanvasDim, {4000, 4000});
   dim.gameObject().GetComponent<engine::RectTransform>()->SetStretched({2000, 2000});
   c.tip = &MakeCanvas(s, CanvasManager::TIP_CANVAS, 60).gameObject();
   BuildToast(*c.tip);

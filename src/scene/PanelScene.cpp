@@ -44,6 +44,8 @@ void BuildPanel(engine::GameObject& uiCanvas, const PanelKind& kind) {
   const std::string name = kind.name;
   const engine::Vec2 size = kind.small ? engine::Vec2{860, 640} : engine::Vec2{860, 1000};
   engine::GameObject& panel = MakeRect(uiCanvas, name, size);
+  // Under the frame, over the whole screen: takes the touches meant for a panel below this one.
+  MakeColorRect(panel, "Shade", kPanelDim, {8000, 8000});
   MakeImage(panel, "Frame", kind.small ? "common/panel_frame_small" : "common/panel_frame");
   engine::Image& ribbon = MakeImage(panel, "TitleRibbon", "common/title_ribbon", {0, size.y / 2 - 10});
   // "panel_rate" -> "common/title_rate"

@@ -15,6 +15,11 @@ class Scene;
 
 namespace scene {
 
+// What lies behind the panels is dimmed twice: by the UI canvas and again by each panel shown, so
+// a panel opened over another one dims that one too (together about 55 %).
+inline constexpr engine::Color kCanvasDim{0.05f, 0.08f, 0.2f, 0.31f};
+inline constexpr engine::Color kPanelDim{0.05f, 0.08f, 0.2f, 0.35f};
+
 // A root canvas whose 1080 x 1920 reference fits inside the screen, as the world camera's does.
 engine::Canvas& MakeCanvas(engine::Scene& scene, const char* name, int sortingOrder);
 // An empty UI object with a centred rectangle.
