@@ -16,8 +16,9 @@ engine::Text* Label(engine::GameObject& canvas) {
 void TipController::ShowTip(const std::string& tip, float delay) {
   if (engine::Text* text = Label(gameObject())) text->text = tip;
   engine::Ref<engine::GameObject> canvas(gameObject());
-  engine::DelayedCall(delay, [canvas] {
-    if (canvas) canvas->SetActive(false);
+  const unsigned shown = ++mShown;
+  engine::DelayedCall(delay, [canvas, shown, this] {
+    if (canvas && shown == mShown) canvas->SetActive(false);
   }).SetTarget(gameObject());
 }
 

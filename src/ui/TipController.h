@@ -8,8 +8,11 @@ class TipController : public engine::Component {
  public:
   static constexpr const char* LABEL_NAME = "TipText";
 
-  // Earlier timers are not cancelled: the first one to fall due closes the canvas.
+  // A newer tip replaces the one showing and gets its whole delay: earlier timers close nothing.
   void ShowTip(const std::string& tip, float delay);
   // Closes the canvas at once if it still shows `tip`.
   void HideTip(const std::string& tip);
+
+ private:
+  unsigned mShown = 0;  // tips shown so far; a timer closes the canvas only for the latest
 };

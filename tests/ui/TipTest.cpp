@@ -28,13 +28,15 @@ TEST_F(TipTest, ToastClosesOnRealTimeWhilePaused) {
   EXPECT_FALSE(tipCanvas().activeSelf());
 }
 
-TEST_F(TipTest, AnEarlierTimerCutsTheNextToastShort) {
+TEST_F(TipTest, ANewerToastGetsItsWholeTimeAndTheEarlierTimerClosesNothing) {
   GameTool::ShowTip("first", 1.5f);
   AdvanceSeconds(1.0);
   GameTool::ShowTip("second", 1.5f);
   EXPECT_EQ(message(), "second");
   AdvanceSeconds(0.55);
-  EXPECT_FALSE(tipCanvas().activeSelf());  // closed by the first tip's timer
+  EXPECT_TRUE(tipCanvas().activeSelf());  // the first tip's timer has passed
+  AdvanceSeconds(1.0);
+  EXPECT_FALSE(tipCanvas().activeSelf());
 }
 
 TEST(TipWithoutCanvas, ShowTipBeforeTheRegistryDoesNothing) {
