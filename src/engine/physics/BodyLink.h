@@ -39,7 +39,7 @@ struct ColliderFixtures {
 };
 
 // Synced only when something it follows changed: the world keeps a queue of such links.
-struct BodyLink : TransformFollower {
+struct BodyLink final : TransformFollower {
   GameObject* object = nullptr;
   std::vector<BodyLink*>* queue = nullptr;  // the world's; this link is on it while `queued`
   bool queued = false;
