@@ -46,6 +46,16 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
     controller->SetAmount(amount, "");
     controller->SetShownFrom(path, pos);
     controller->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
+    // Over a neighbour's rising amount, the new one starts above it instead of garbling both.
+    for (int tries = 0; parent && tries < 4; ++tries) {
+      const MoneyTipController* below = nullptr;
+      for (engine::GameObject* child : parent->children())
+        if (auto* other = child->activeInHierarchy() ? child->GetComponent<MoneyTipController>() : nullptr;
+            other && other != controller && !other->mRemoving && controller->Overlaps(*other))
+          below = other;
+      if (!below) break;
+      controller->StartAbove(*below);
+    }
   }
 }
 

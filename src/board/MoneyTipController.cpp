@@ -60,6 +60,36 @@ void MoneyTipController::KeepInside(float halfWidth) {
   transform().SetLocalPosition(at);
 }
 
+namespace {
+// The fully grown amount's box, in the tip's parent's units: left, right, bottom, top.
+struct Box {
+  float left, right, bottom, top;
+};
+Box GrownBox(const engine::Transform& tip, const engine::Text* label) {
+  const engine::Vec3 at = tip.localPosition();
+  const auto* rt = label ? label->rectTransform() : nullptr;
+  if (!rt) return {at.x, at.x, at.y, at.y};
+  const float x =
+      at.x + label->transform().localPosition().x + rt->rect().xMin() * MoneyTipController::LARGEST_SCALE;
+  const float y = at.y + label->transform().localPosition().y;
+  const float half = label->fontSize * MoneyTipController::LARGEST_SCALE / 2;
+  return {x, x + label->preferredWidth() * MoneyTipController::LARGEST_SCALE, y - half, y + half};
+}
+}  // namespace
+
+bool MoneyTipController::Overlaps(const MoneyTipController& other) const {
+  const Box a = GrownBox(transform(), Label()), b = GrownBox(other.transform(), other.Label());
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+void MoneyTipController::StartAbove(const MoneyTipController& other) {
+  const Box mine = GrownBox(transform(), Label()), theirs = GrownBox(other.transform(), other.Label());
+  engine::Vec3 at = transform().localPosition();
+  at.y += theirs.top - mine.bottom;
+  transform().SetLocalPosition(at);
+  mOriginalPos = at.xy();
+}
+
 void MoneyTipController::SetShownFrom(std::string_view templatePath, engine::Vec2 at) {
   mTemplatePath = templatePath;
   mShownAt = at;

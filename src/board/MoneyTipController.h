@@ -42,6 +42,10 @@ class MoneyTipController : public engine::Component {
   void JoinAmount(float amount) { SetAmount(mAmount + amount, mPre); }
   // Moves the tip left as far as needed for its amount, fully grown, to end inside x = halfWidth.
   void KeepInside(float halfWidth);
+  // Whether the two amounts, fully grown where the tips stand now, would overlap.
+  bool Overlaps(const MoneyTipController& other) const;
+  // Restarts the rise just above `other`.
+  void StartAbove(const MoneyTipController& other);
   void SetAmountColor(engine::Color color);
   void SetAmountSize(int size);
   int GetAmountSize() const;

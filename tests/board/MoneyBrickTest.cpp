@@ -141,6 +141,22 @@ TEST_F(MoneyBrickTest, HitsWhileATipRisesJoinIt) {
   EXPECT_EQ(Tips().size(), 3u);
 }
 
+TEST_F(MoneyBrickTest, AnAmountOverANeighboursRisingAmountStartsAboveIt) {
+  board().PlayMoneyTip(engine::Color::White(), {0, 0}, 0.15f, "");
+  board().PlayMoneyTip(engine::Color::White(), {30, 10}, 15, "");
+  board().PlayMoneyTip(engine::Color::White(), {500, 0}, 5, "");  // far away: stays where it is
+  ASSERT_EQ(Tips().size(), 3u);
+  for (MoneyTipController* a : Tips())
+    for (MoneyTipController* b : Tips())
+      if (a != b) {
+        EXPECT_FALSE(a->Overlaps(*b)) << a->GetAmountText() << " over " << b->GetAmountText();
+      }
+  for (MoneyTipController* tip : Tips())
+    if (tip->GetAmountText() == "+5") {
+      EXPECT_LT(tip->transform().localPosition().y, 1);
+    }
+}
+
 TEST_F(MoneyBrickTest, TipsByTheRightWallKeepTheirAmountOnTheBoard) {
   constexpr int kRightEdgeCell = 23;
   Place(kRightEdgeCell, Canvas::COIN_TAG);
