@@ -159,8 +159,10 @@ int RunReport(const AppOptions& o) {
   const int days = *o.reportDays;
   const fs::path dir = o.reportDir.empty() ? fs::path(".") : fs::path(o.reportDir);
   std::error_code ec;
+  fs::create_directories(dir, ec);
   if (!fs::is_directory(dir, ec)) {
-    std::cerr << "brickfall: cannot write the report into " << dir.string() << "\n";
+    std::cerr << "brickfall: cannot write the report into " << dir.string() << ": "
+              << (ec ? ec.message() : "not a directory") << "\n";
     return 2;
   }
   engine::Log::SetLevel(engine::Log::Level::Error);
