@@ -25,6 +25,8 @@ class Transform;
 
 class MoneyController;
 
+class MoneyTipController;
+
 class GameCanvasController : public engine::Component, public NotificationHandlers {
  public:
   static constexpr int COIN_TAG = 1;
@@ -199,7 +201,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void OpenMenu();
 
  private:
-  EffectPool mEffects{*this};  // amount tips, ripples and floating words
+  EffectPool mEffects{*this};                               // amount tips, ripples and floating words
+  std::vector<engine::Ref<MoneyTipController>> mShownTips;  // the amount tips on screen
   engine::GameObject* Child(const char* name) const;
   engine::GameObject* ItemParent() const;
   engine::Vec3 HudIconPos(const char* hudName) const;

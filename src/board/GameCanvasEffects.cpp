@@ -29,15 +29,16 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
                                         const std::string& tipName) {
   const char* path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName.c_str();
   engine::GameObject* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  std::erase_if(mShownTips, [](const engine::Ref<MoneyTipController>& t) {
+    return !t || !t->gameObject().activeInHierarchy();
+  });
   // A tip of the same kind still rising from this spot takes the amount.
-  if (parent)
-    for (engine::GameObject* child : parent->children())
-      if (auto* rising = !child->activeInHierarchy() ? nullptr : child->GetComponent<MoneyTipController>();
-          rising && rising->Joins(path, pos)) {
-        rising->JoinAmount(amount);
-        rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
-        return;
-      }
+  for (const auto& rising : mShownTips)
+    if (rising->Joins(path, pos)) {
+      rising->JoinAmount(amount);
+      rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
+      return;
+    }
   engine::GameObject* tip = mEffects.Take(scene(), path, parent, MONEY_TIP_NAME, pos, 1);
   if (!tip) return;
   if (auto* controller = tip->GetComponent<MoneyTipController>()) {
@@ -47,15 +48,15 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
     controller->SetShownFrom(path, pos);
     controller->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
     // Over a neighbour's rising amount, the new one starts above it instead of garbling both.
-    for (int tries = 0; parent && tries < 4; ++tries) {
+    for (int tries = 0; tries < 4; ++tries) {
       const MoneyTipController* below = nullptr;
-      for (engine::GameObject* child : parent->children())
-        if (auto* other = child->activeInHierarchy() ? child->GetComponent<MoneyTipController>() : nullptr;
-            other && other != controller && !other->mRemoving && controller->Overlaps(*other))
-          below = other;
+      for (const auto& other : mShownTips)
+        if (other.get() != controller && !other->mRemoving && controller->Overlaps(*other))
+          below = other.get();
       if (!below) break;
       controller->StartAbove(*below);
     }
+    mShownTips.emplace_back(controller);
   }
 }
 
