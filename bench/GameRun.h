@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene as the program builds it, in a scratch data directory, with a way to keep
 // a number of balls in flight: balls that leave are replaced at once at a random column.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ struct GameRun {
   std::vector<engine::Ref<engine::GameObject>> balls;
   int ballsInFlight = 0;
 
-  explicit GameRun(int inFlight, const std::string& name = "brickfall-bench-game")
+  explicit GameRun(int inFlight, const std::string& name = "brickfall-bench-game", uint32_t seed = 7)
       : dir(std::filesystem::temp_directory_path() / name), ballsInFlight(inFlight) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -38,7 +39,7 @@ struct GameRun {
     store = std::make_unique<engine::SettingsStore>(dir / "settings.db");
     engine::SettingsStore::SetCurrent(store.get());
     engine::Time::Reset();
-    engine::Random::Seed(7);
+    engine::Random::Seed(seed);
     engine::Input::SetScreenSize(540, 960);
     scene = std::make_unique<engine::Scene>();
     engine::Scene::SetCurrent(scene.get());

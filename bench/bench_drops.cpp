@@ -13,27 +13,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "GameRun.h"
 #include "board/BallController.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyController.h"
-#include "common/GameTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/SettingsStore.h"
 #include "pots/SkillManager.h"
-#include "scene/GameScene.h"
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
 constexpr float kDropInterval = 0.9f;
 constexpr float kStuckAfter = 20;
 
@@ -78,35 +72,12 @@ struct BrickProbe : engine::Component {
   }
 };
 
-struct GameRun {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "brickfall-bench-drops";
-  std::unique_ptr<engine::SettingsStore> store;
-  std::unique_ptr<engine::Scene> scene;
-  GameCanvasController* board = nullptr;
+// The game scene (no balls kept in flight: the benchmark drops them) with every ball followed.
+struct DropRun : bench::GameRun {
   std::vector<Drop> drops;
   std::vector<engine::Ref<DropProbe>> live;
 
-  explicit GameRun(uint32_t seed) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Paths::SetPersistentDataPath(dir);
-    store = std::make_unique<engine::SettingsStore>(dir / "settings.db");
-    engine::SettingsStore::SetCurrent(store.get());
-    engine::Time::Reset();
-    engine::Random::Seed(seed);
-    scene = std::make_unique<engine::Scene>();
-    engine::Scene::SetCurrent(scene.get());
-    scene::BuildGameScene(*scene);
-    board = GameTool::GetGameCanvasController();
-    scene->Frame(kFrame);
-  }
-  ~GameRun() {
-    scene.reset();
-    engine::Scene::SetCurrent(nullptr);
-    engine::SettingsStore::SetCurrent(nullptr);
-    store.reset();
-    std::filesystem::remove_all(dir);
-  }
+  explicit DropRun(uint32_t seed) : GameRun(0, "brickfall-bench-drops", seed) {}
 
   // Puts a probe on every ball and brick that has none yet.
   void FollowNewBalls() {
@@ -121,7 +92,7 @@ struct GameRun {
     }
   }
   void Frame() {
-    scene->Frame(kFrame);
+    GameRun::Frame();
     std::erase_if(live, [](const engine::Ref<DropProbe>& p) { return !p; });
     for (const auto& probe : live)
       if (engine::Time::time - probe->bornAt > kStuckAfter && !probe->gameObject().destroyed()) {
@@ -172,11 +143,11 @@ void Drops(benchmark::State& state, bool bouncy) {
   const int target = static_cast<int>(state.range(0));
   std::vector<Drop> all;
   for (auto _ : state) {
-    GameRun run(static_cast<uint32_t>(state.range(1)));
+    DropRun run(static_cast<uint32_t>(state.range(1)));
     if (bouncy) SkillManager::Instance()->mBouncinessBallCount = 1 << 30;
     float untilDrop = 0;
     while (static_cast<int>(run.drops.size()) < target) {
-      untilDrop -= kFrame;
+      untilDrop -= bench::kFrame;
       if (untilDrop <= 0) {
         run.board->CreateBall({engine::Random::Range(-470.f, 470.f), 0});
         run.FollowNewBalls();
@@ -200,7 +171,7 @@ void BM_MultiBallPrize(benchmark::State& state) {
   const int prizes = static_cast<int>(state.range(0));
   std::vector<Drop> all;
   for (auto _ : state) {
-    GameRun run(23);
+    DropRun run(23);
     for (int prize = 0; prize < prizes; ++prize) {
       const size_t before = run.drops.size();
       run.board->StartMultiBall(kBalls);

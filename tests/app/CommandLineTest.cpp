@@ -87,16 +87,9 @@ size_t Lines(const std::string& text) {
 TEST(CommandLine, ASecondCopyOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
   TempDir dir;
   // The first copy: a real game that plays until it is killed.
-  const pid_t game = fork();
+  const pid_t game =
+      testsupport::StartQuietGame({"--headless", "--seconds", "100000", "--data-dir", dir.path()});
   ASSERT_GE(game, 0);
-  if (game == 0) {
-    const std::string dataDir = dir.path().string();
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    execl(BRICKFALL_BINARY, BRICKFALL_BINARY, "--headless", "--seconds", "100000", "--data-dir",
-          dataDir.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
   struct KillOnExit {
     pid_t pid;
     ~KillOnExit() {

@@ -84,16 +84,8 @@ TEST(ProgramOptions, HeadlessWithoutSecondsRunsAtRealTimeUntilInterrupted) {
 #endif
 #endif
   TempDir dir;
-  const pid_t game = fork();
+  const pid_t game = testsupport::StartQuietGame({"--headless", "--data-dir", dir.path()});
   ASSERT_GE(game, 0);
-  if (game == 0) {
-    const std::string dataDir = dir.path().string();
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    execl(BRICKFALL_BINARY, BRICKFALL_BINARY, "--headless", "--data-dir", dataDir.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
   constexpr double kWall = 3;
   std::this_thread::sleep_for(std::chrono::duration<double>(kWall));
   kill(game, SIGINT);

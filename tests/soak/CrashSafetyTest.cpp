@@ -49,20 +49,6 @@ std::optional<std::string> ReadRecord(const fs::path& file, bool readOnly) {
   return out;
 }
 
-pid_t StartGame(const fs::path& dataDir, unsigned seed) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string seedText = std::to_string(seed);
-    freopen("/dev/null", "w", stderr);
-    execl(BRICKFALL_BINARY, BRICKFALL_BINARY, "--autoplay", "--seed", seedText.c_str(), "--data-dir",
-          dataDir.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
 int ExitCode(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,7 +70,9 @@ TEST(CrashSafetyTest, FiftyKillsLoseNothingButTheLastSecond) {
     SCOPED_TRACE("kill " + std::to_string(round));
     testsupport::TempDir dir;
     const fs::path record = dir.path() / "settings.db";
-    const pid_t game = StartGame(dir.path(), round + 1);
+    const pid_t game = testsupport::StartQuietGame(
+        {"--autoplay", "--seed", std::to_string(round + 1), "--data-dir", dir.path()},
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_GT(game, 0);
 
     std::vector<Seen> seen;

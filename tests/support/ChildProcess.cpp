@@ -161,6 +161,23 @@ bool WriteProcFile(const char* path, const std::string& text) {
 }
 }  // namespace
 
+pid_t StartQuietGame(const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& env) {
+  std::vector<std::string> words{BRICKFALL_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
 bool MountTinyFilesystem(const fs::path& dir, size_t bytes) {
   const uid_t uid = geteuid();
   const gid_t gid = getegid();

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -75,6 +77,12 @@ void ChildReached();
 // In a forked child: mounts a tmpfs of `bytes` over `dir` in a mount namespace of its own, so
 // nothing outside the child sees it. False where the machine allows no such mount.
 bool MountTinyFilesystem(const std::filesystem::path& dir, size_t bytes);
+
+// Starts the game program built with the tests (BRICKFALL_BINARY) with `args`, its standard output
+// and error going nowhere; `env` is set in the child on top of the test's own. Returns its pid, or
+// -1 when it could not fork. The caller waits for it.
+pid_t StartQuietGame(const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDir {
