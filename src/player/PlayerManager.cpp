@@ -298,6 +298,12 @@ void PlayerManager::SetRateTimestamp(int64_t timestamp) {
   SavePlayerData();
 }
 
+// Saved at once like the rating, so a restart never brings the prompt back early.
+void PlayerManager::SetRateSkipTimestamp(int64_t timestamp) {
+  mPlayerData.mRateSKipTimestamp = timestamp;
+  SavePlayerData();
+}
+
 bool PlayerManager::CanRate() const {
   const PlayerData& d = mPlayerData;
   const int64_t now = GameTool::GetTimestamp();

@@ -112,7 +112,7 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
   int64_t GetRateTimestamp() const { return mPlayerData.mRateTimestamp; }
   void SetRateTimestamp(int64_t timestamp);
   int64_t GetRateSkipTimestamp() const { return mPlayerData.mRateSKipTimestamp; }
-  void SetRateSkipTimestamp(int64_t timestamp) { mPlayerData.mRateSKipTimestamp = timestamp; }
+  void SetRateSkipTimestamp(int64_t timestamp);
   bool CanRate() const;
 
   // Fruits.

@@ -98,6 +98,9 @@ TEST_F(RatePanelTest, ClosingWithoutRatingStoresTheSkipTimeAndLeavesTheRatingAlo
   EXPECT_EQ(pm().GetRateSkipTimestamp(), GameTool::GetTimestamp());
   EXPECT_EQ(pm().GetPlayerRate(), 3);
   EXPECT_EQ(pm().GetRateTimestamp(), ratedAt);
+  // On disk at once: a restart does not bring the prompt back early.
+  ReopenSettings();
+  EXPECT_EQ(PlayerData::LoadFromPrefab().mRateSKipTimestamp, GameTool::GetTimestamp());
   // Fresh again: empty stars, the rate button off.
   OpenRate();
   EXPECT_EQ(Stars(), (std::vector<std::string>{"empty", "empty", "empty", "empty", "empty"}));
