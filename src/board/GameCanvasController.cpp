@@ -124,8 +124,14 @@ engine::Transform* GameCanvasController::GetItemParentTransform() const {
   return parent ? &parent->transform() : nullptr;
 }
 
+engine::GameObject* GameCanvasController::AnimationParent() const {
+  // Looked up once: effects play on every hit, among the board's balls.
+  if (!mAnimationParent) mAnimationParent = gameObject().Find(ANIMATION_PARENT_NAME);
+  return mAnimationParent.get();
+}
+
 engine::Transform* GameCanvasController::GetAnimationParentTransform() const {
-  auto* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  auto* parent = AnimationParent();
   return parent ? &parent->transform() : nullptr;
 }
 

@@ -144,6 +144,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   engine::GameObject* CreateReward(int rewardType, engine::Vec2 pos, int tag, bool showAni);
   engine::Transform* GetItemParentTransform() const;
   engine::Transform* GetAnimationParentTransform() const;
+  engine::GameObject* AnimationParent() const;
   // The item object standing on a cell of that value (brick for 1 and 2, obstacle for 3).
   engine::GameObject* FindItemObject(int index, int value) const;
 
@@ -203,6 +204,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
  private:
   EffectPool mEffects{*this};                               // amount tips, ripples and floating words
   std::vector<engine::Ref<MoneyTipController>> mShownTips;  // the amount tips on screen
+  mutable engine::Ref<engine::GameObject> mAnimationParent;
   engine::GameObject* Child(const char* name) const;
   engine::GameObject* ItemParent() const;
   engine::Vec3 HudIconPos(const char* hudName) const;

@@ -28,7 +28,7 @@ engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameOb
 void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount,
                                         const std::string& tipName) {
   const char* path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName.c_str();
-  engine::GameObject* parent = gameObject().Find(ANIMATION_PARENT_NAME);
+  engine::GameObject* parent = AnimationParent();
   std::erase_if(mShownTips, [](const engine::Ref<MoneyTipController>& t) {
     return !t || !t->gameObject().activeInHierarchy();
   });
@@ -61,15 +61,14 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
 }
 
 void GameCanvasController::playRipple(engine::Vec2 pos) {
-  engine::GameObject* ripple = mEffects.Take(
-      scene(), RIPPLE_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), RIPPLE_NAME, pos, EFFECT_SCALE);
+  engine::GameObject* ripple =
+      mEffects.Take(scene(), RIPPLE_TEMPLATE, AnimationParent(), RIPPLE_NAME, pos, EFFECT_SCALE);
   if (auto* controller = ripple ? ripple->GetComponent<RippleController>() : nullptr) controller->Begin();
 }
 
 void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::Vec2 pos) {
   engine::GameObject* word =
-      mEffects.Take(scene(), WORD_EFFECT_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME), WORD_EFFECT_NAME,
-                    pos, EFFECT_SCALE);
+      mEffects.Take(scene(), WORD_EFFECT_TEMPLATE, AnimationParent(), WORD_EFFECT_NAME, pos, EFFECT_SCALE);
   auto* controller = word ? word->GetComponent<WordEffectController>() : nullptr;
   if (!controller) return;
   controller->Begin();
@@ -78,8 +77,8 @@ void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::
 
 void GameCanvasController::PlaySlotsRewardAnimation(const std::string& imgPath, engine::Vec3 toPos) {
   if (imgPath.empty()) return;
-  engine::GameObject* icon = Spawn(scene(), SLOTS_REWARD_TEMPLATE, gameObject().Find(ANIMATION_PARENT_NAME),
-                                   SLOTS_REWARD_NAME, SLOTS_REWARD_START, EFFECT_SCALE);
+  engine::GameObject* icon = Spawn(scene(), SLOTS_REWARD_TEMPLATE, AnimationParent(), SLOTS_REWARD_NAME,
+                                   SLOTS_REWARD_START, EFFECT_SCALE);
   if (!icon) return;
   if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>())
     renderer->sprite = ThemedSprite(imgPath, EFFECT_SCALE);
