@@ -122,12 +122,7 @@ TEST(CommandLine, ALockedRecordEndsTheProgramWithOneLineAndChangesNothing) {
   ASSERT_EQ(RunProgram("--print-save" + DataDirArg(dir.path())).code, 0);
   const fs::path file = dir.path() / "settings.db";
   const std::string before = ReadAll(file);
-  HoldingChild holder([&] {
-    sqlite3* db = nullptr;
-    return sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-           sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
-                        nullptr) == SQLITE_OK;
-  });
+  HoldingChild holder([&] { return testsupport::LockSqliteFileExclusively(file); });
   ASSERT_TRUE(holder.ready());
   const ProgramRun run = RunProgram("--print-save" + DataDirArg(dir.path()));
   EXPECT_EQ(run.code, 2);

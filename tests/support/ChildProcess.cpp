@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -176,6 +177,13 @@ pid_t StartQuietGame(const std::vector<std::string>& args,
     _exit(127);
   }
   return pid;
+}
+
+bool LockSqliteFileExclusively(const fs::path& file) {
+  sqlite3* db = nullptr;
+  return sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+         sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                      nullptr) == SQLITE_OK;
 }
 
 bool MountTinyFilesystem(const fs::path& dir, size_t bytes) {

@@ -84,6 +84,10 @@ bool MountTinyFilesystem(const std::filesystem::path& dir, size_t bytes);
 pid_t StartQuietGame(const std::vector<std::string>& args,
                      const std::vector<std::pair<std::string, std::string>>& env = {});
 
+// In a HoldingChild's set-up: opens the SQLite file and keeps it locked exclusively, as another
+// program might. False when it could not.
+bool LockSqliteFileExclusively(const std::filesystem::path& file);
+
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDir {
  public:

@@ -188,12 +188,7 @@ TEST(SettingsStoreFaults, AFileLockedByAnotherProcessIsNotDamage) {
   const std::string before = Contents(file);
   {
     // Another program keeps the file locked, as a crashed tool or a backup might.
-    HoldingChild holder([&] {
-      sqlite3* db = nullptr;
-      return sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-             sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
-                          nullptr) == SQLITE_OK;
-    });
+    HoldingChild holder([&] { return testsupport::LockSqliteFileExclusively(file); });
     ASSERT_TRUE(holder.ready());
     try {
       SettingsStore s(file);
