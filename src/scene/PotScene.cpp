@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "pots/MovePotController.h"
@@ -53,12 +54,13 @@ void Particles(GameObject& visual, const char* name, engine::Color color, int co
   particles.sortingOrder = kEffectOrder;
 }
 
-void Zone(GameObject& visual, int potIndex, Vec2 size, Vec2 at) {
+GameObject& Zone(GameObject& visual, int potIndex, Vec2 size, Vec2 at) {
   GameObject& zone = MakeRect(visual, kColliderName, size, at);
   auto& trigger = zone.AddComponent<engine::BoxCollider2D>();
   trigger.SetSize(size);
   trigger.SetIsTrigger(true);
   zone.AddComponent<PotColliderController>().PotIndex = potIndex;
+  return zone;
 }
 
 GameObject& Visual(GameObject& pot, const char* sprite) {
@@ -99,7 +101,11 @@ void MovingPot(GameObject& board) {
   GameObject& visual = Visual(pot, "pot_move");
   Overlay(visual, PotController::LIGHT_NAME, "pot_move_light");
   Particles(visual, PotController::PARTICLE_NAME, engine::Color::Hex(0xFFC83D), 16, 420);
-  Zone(visual, PotColliderController::MOVE_POT_INDEX, kMoveZoneSize, kMoveZoneAt);
+  // Kinematic: the physics step sweeps it along with its pot instead of being told a new place
+  // every step.
+  Zone(visual, PotColliderController::MOVE_POT_INDEX, kMoveZoneSize, kMoveZoneAt)
+      .AddComponent<engine::Rigidbody2D>()
+      .SetBodyType(engine::RigidbodyType2D::Kinematic);
   visual.AddComponent<PotController>();
   auto& mover = pot.AddComponent<MovePotController>();
   mover.speed = L::MOVE_SPEED;

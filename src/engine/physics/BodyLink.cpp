@@ -248,11 +248,12 @@ void BodyLink::FollowTransform(const SyncContext& ctx) {
   if (body->GetType() == b2_dynamicBody)
     body->SetAwake(true);
   else
-    WakeOverlapping(ctx.world);
+    WakeOverlapping(ctx);
 }
 
-void BodyLink::WakeOverlapping(b2World& world) {
+void BodyLink::WakeOverlapping(const SyncContext& ctx) {
   // Box2D leaves sleeping bodies asleep when a static shape (a trigger above all) lands on them.
+  if (!ctx.anyAsleep) return;
   struct Waker : b2QueryCallback {
     bool ReportFixture(b2Fixture* f) override {
       f->GetBody()->SetAwake(true);
@@ -260,7 +261,7 @@ void BodyLink::WakeOverlapping(b2World& world) {
     }
   } waker;
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world.QueryAABB(&waker, f->GetAABB(i));
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) ctx.world.QueryAABB(&waker, f->GetAABB(i));
 }
 
 void BodyLink::WriteBack() {

@@ -28,6 +28,7 @@ struct SyncContext {
   const uint16_t* layerMasks;  // PhysicsWorld::kLayerCount entries
   bool refilter;               // the layer matrix changed
   float dt;
+  bool anyAsleep;  // a moving body fell asleep in the last step (only steps put bodies to sleep)
 };
 
 struct ColliderFixtures {
@@ -48,6 +49,8 @@ struct BodyLink final : TransformFollower {
   std::vector<ColliderFixtures> colliders;
   b2Body* body = nullptr;
   size_t index = 0;  // in the world's list
+  size_t moverSlot = 0;
+  bool mover = false;  // on the world's list of non-static bodies, the ones written back
   uint64_t syncedVersion = 0;
   Vec3 scale;
   int layer = 0;
@@ -84,7 +87,7 @@ struct BodyLink final : TransformFollower {
   void ApplyFilter(ColliderFixtures& c, const SyncContext& ctx);
   void ApplyMass();
   void FollowTransform(const SyncContext& ctx);
-  void WakeOverlapping(b2World& world);
+  void WakeOverlapping(const SyncContext& ctx);
   b2BodyType DesiredType() const;
   const PhysicsMaterial2D* EffectiveMaterial(const Collider2D& collider) const;
 };

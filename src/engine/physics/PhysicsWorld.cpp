@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/SlotList.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRecorder.h"
@@ -15,7 +16,9 @@ struct PhysicsWorld::Impl {
   ContactRecorder contacts;
   std::vector<std::unique_ptr<BodyLink>> links;
   std::unordered_map<const GameObject*, BodyLink*> byObject;
-  std::vector<BodyLink*> queue, again;  // links to sync before the next step
+  std::vector<BodyLink*> queue, again;              // links to sync before the next step
+  SlotList<BodyLink, &BodyLink::moverSlot> movers;  // links with a dynamic or kinematic body
+  bool anyAsleep = false;
   uint64_t materialEpoch = PhysicsMaterial2D::Epoch();
   uint16_t layerMasks[kLayerCount];
   bool refilter = false;
@@ -79,6 +82,7 @@ void PhysicsWorld::Release(BodyLink& link) {
   link.DestroyBody(mImpl->world);
   if (link.object->transform().follower() == &link) link.object->transform().SetFollower(nullptr);
   if (link.queued) std::erase(mImpl->queue, &link);
+  if (link.mover) mImpl->movers.Remove(&link);
   if (link.rigidbody) link.rigidbody->mLink = nullptr;
   for (auto& c : link.colliders) c.collider->mLink = nullptr;
   mImpl->byObject.erase(link.object);
@@ -97,7 +101,7 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 
 void PhysicsWorld::PhysicsStep(Scene&, float dt) {
   Impl& m = *mImpl;
-  const SyncContext ctx{m.world, m.layerMasks, m.refilter, dt};
+  const SyncContext ctx{m.world, m.layerMasks, m.refilter, dt, m.anyAsleep};
   // Only links whose object, components or materials changed; all when a material or the layer
   // matrix did (materials are shared, so a change reaches every body that may use it).
   if (m.refilter || m.materialEpoch != PhysicsMaterial2D::Epoch()) {
@@ -108,13 +112,30 @@ void PhysicsWorld::PhysicsStep(Scene&, float dt) {
     BodyLink& link = *m.queue[i];
     link.queued = false;
     if (link.Sync(ctx)) m.again.push_back(&link);
+    // Only a sync creates a body or changes its type.
+    const bool mover = link.body && link.body->GetType() != b2_staticBody;
+    if (mover != link.mover) {
+      link.mover = mover;
+      if (mover)
+        m.movers.Add(&link);
+      else
+        m.movers.Remove(&link);
+    }
   }
   m.queue.clear();
   for (BodyLink* link : m.again) link->Queue();
   m.again.clear();
   m.refilter = false;
   m.world.Step(dt, 8, 3);
-  for (auto& link : m.links) link->WriteBack();
+  // Static bodies never move: only the others are written back.
+  bool asleep = false;
+  for (size_t i = 0; i < m.movers.size(); ++i)
+    if (BodyLink* link = m.movers[i]) {
+      link->WriteBack();
+      asleep = asleep || !link->body->IsAwake();
+    }
+  m.anyAsleep = asleep;
+  m.movers.CloseHolesIfSparse();
   m.contacts.CollectStays(m.world);
   m.contacts.Dispatch();
 }

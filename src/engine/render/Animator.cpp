@@ -183,16 +183,18 @@ void Animator::ApplyPose() {
     if (!r.target) FindTarget(track, r);  // not there yet, or gone: look again
     if (!r.target || track.keys.empty()) continue;
     const Keyframe k = track.Sample(t);
+    // Only a value that differs is set: a held or idle pose touches no transform (and moves no
+    // body), while a value changed by other code is still put back.
     Transform& tr = r.target->transform();
     switch (track.property) {
       case AnimatedProperty::Scale:
-        tr.SetLocalScale({k.x, k.y, k.z});
+        if (const Vec3 s{k.x, k.y, k.z}; tr.localScale() != s) tr.SetLocalScale(s);
         break;
       case AnimatedProperty::Position:
-        tr.SetLocalPosition({k.x, k.y, k.z});
+        if (const Vec3 p{k.x, k.y, k.z}; tr.localPosition() != p) tr.SetLocalPosition(p);
         break;
       case AnimatedProperty::Rotation:
-        tr.SetLocalRotation(k.x);
+        if (tr.localRotation() != k.x) tr.SetLocalRotation(k.x);
         break;
       case AnimatedProperty::Color: {
         const Color c{k.x, k.y, k.z, k.w};

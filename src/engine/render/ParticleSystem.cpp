@@ -41,7 +41,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-  if (dt <= 0) return;
+  if (dt <= 0 || !isPlaying()) return;  // idle: nothing to age or emit
   for (Particle& p : mParticles) {
     p.age += dt;
     p.velocity = p.velocity + gravity * dt;

@@ -133,6 +133,27 @@ TEST_F(PhysicsBodies, KinematicBodyMovedByCodePushesBall) {
   EXPECT_GT(X(ball), X(pusher) + 50 + 25 - 2);  // pushed ahead, not overlapped
 }
 
+TEST_F(PhysicsBodies, ABodyFollowsItsTypeWhenItChanges) {
+  auto& box = Box("box", {0, 0}, {20, 20});
+  StepPhysics(5);  // static: it stays
+  EXPECT_EQ(Y(box), 0);
+  auto& body = box.AddComponent<Rigidbody2D>();
+  StepPhysics(10);
+  const float fallen = Y(box);
+  EXPECT_LT(fallen, -5);
+  body.SetBodyType(engine::RigidbodyType2D::Static);
+  StepPhysics(10);
+  EXPECT_EQ(Y(box), fallen);
+  body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+  StepPhysics(10);
+  EXPECT_LT(Y(box), fallen - 5);
+  engine::Destroy(body);  // the collider stays: static again
+  StepFrames(1);
+  const float stopped = Y(box);
+  StepPhysics(10);
+  EXPECT_EQ(Y(box), stopped);
+}
+
 TEST_F(PhysicsBodies, StaticColliderFollowsItsObjectWhenCodeMovesIt) {
   auto& ledge = Box("ledge", {1000, 0}, {200, 20});
   auto& ball = Ball({0, 40});

@@ -88,3 +88,22 @@ TEST_F(AnimatorTest, BoolParameterStartsAClipThatPlaysItsTracksAndExits) {
   animator->Play("NoSuchState");
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
 }
+
+TEST_F(AnimatorTest, AHeldPoseIsPutBackWhenOtherCodeChangesIt) {
+  Frames(1);
+  animator->Play("Pop", -1, 0.5f);
+  animator->speed = 0;  // held at scale 2
+  Frames(1);
+  EXPECT_NEAR(animator->transform().localScale().x, 2, 1e-4);
+  animator->transform().SetLocalScale({5, 5, 1});
+  Frames(1);
+  EXPECT_NEAR(animator->transform().localScale().x, 2, 1e-4);
+  // Changed while the object was inactive: put back once it is active again.
+  animator->gameObject().SetActive(false);
+  animator->transform().SetLocalScale({7, 7, 1});
+  Frames(1);
+  EXPECT_FLOAT_EQ(animator->transform().localScale().x, 7);
+  animator->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_NEAR(animator->transform().localScale().x, 2, 1e-4);
+}
