@@ -114,7 +114,24 @@ void GameCanvasController::resetItemsData(int index) {
 // --- item objects ---
 
 engine::GameObject* GameCanvasController::Child(const char* name) const {
-  return gameObject().FindDeep(name);
+  auto found = std::find_if(mFoundChildren.begin(), mFoundChildren.end(),
+                            [name](const auto& entry) { return entry.first == name; });
+  if (found != mFoundChildren.end() && found->second && IsBelowBoard(*found->second, name))
+    return found->second.get();
+  engine::GameObject* child = gameObject().FindDeep(name);
+  if (!child) return nullptr;
+  if (found == mFoundChildren.end())
+    mFoundChildren.emplace_back(name, child);
+  else
+    found->second = child;
+  return child;
+}
+
+bool GameCanvasController::IsBelowBoard(const engine::GameObject& object, std::string_view name) const {
+  if (object.destroyed() || object.name() != name) return false;
+  for (const engine::GameObject* up = object.parent(); up; up = up->parent())
+    if (up == &gameObject()) return true;
+  return false;
 }
 
 engine::GameObject* GameCanvasController::ItemParent() const { return gameObject().Find(ITEM_PARENT_NAME); }

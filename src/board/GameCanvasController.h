@@ -8,6 +8,8 @@
 // index, and a cell whose item has gone holds its layout value again.
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/EffectPool.h"
@@ -193,7 +195,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static std::string FormatCountdown(int seconds);
 
   // Effects.
-  void PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount, const std::string& tipName);
+  void PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount, const char* tipName);
   void PlayGetCoinAnimation(float amount);
   void playRipple(engine::Vec2 pos);
   void PlayFloatWordEffect(const std::string& path, engine::Vec2 pos);
@@ -205,7 +207,10 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   EffectPool mEffects{*this};                               // amount tips, ripples and floating words
   std::vector<engine::Ref<MoneyTipController>> mShownTips;  // the amount tips on screen
   mutable engine::Ref<engine::GameObject> mAnimationParent;
+  // The board's named parts found so far (the board holds hundreds of objects).
+  mutable std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> mFoundChildren;
   engine::GameObject* Child(const char* name) const;
+  bool IsBelowBoard(const engine::GameObject& object, std::string_view name) const;
   engine::GameObject* ItemParent() const;
   engine::Vec3 HudIconPos(const char* hudName) const;
   void RemoveItemObject(int index, int value);

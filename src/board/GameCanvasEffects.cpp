@@ -26,8 +26,8 @@ engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameOb
 }  // namespace
 
 void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount,
-                                        const std::string& tipName) {
-  const char* path = tipName.empty() ? MONEY_TIP_TEMPLATE : tipName.c_str();
+                                        const char* tipName) {
+  const char* path = !tipName || !*tipName ? MONEY_TIP_TEMPLATE : tipName;
   engine::GameObject* parent = AnimationParent();
   std::erase_if(mShownTips, [](const engine::Ref<MoneyTipController>& t) {
     return !t || !t->gameObject().activeInHierarchy();

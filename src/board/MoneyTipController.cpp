@@ -8,7 +8,10 @@
 #include "engine/ui/Text.h"
 
 void MoneyTipController::Awake() {
-  if (auto* label = gameObject().Find(LABEL_NAME)) mLabel = label->GetComponent<engine::Text>();
+  if (auto* label = gameObject().Find(LABEL_NAME)) {
+    mLabel = label->GetComponent<engine::Text>();
+    mLabelRect = label->GetComponent<engine::RectTransform>();
+  }
 }
 
 void MoneyTipController::Start() { Begin(); }
@@ -49,8 +52,8 @@ bool MoneyTipController::Joins(std::string_view templatePath, engine::Vec2 at) c
 
 void MoneyTipController::KeepInside(float halfWidth) {
   auto* label = Label();
-  auto* rt = label ? label->rectTransform() : nullptr;
-  if (!rt) return;
+  auto* rt = mLabelRect.get();
+  if (!label || !rt) return;
   // The text starts at the label's left edge and grows about the label's centre.
   const float right =
       label->transform().localPosition().x + (rt->rect().xMin() + label->preferredWidth()) * LARGEST_SCALE;
@@ -65,10 +68,9 @@ namespace {
 struct Box {
   float left, right, bottom, top;
 };
-Box GrownBox(const engine::Transform& tip, const engine::Text* label) {
+Box GrownBox(const engine::Transform& tip, const engine::Text* label, const engine::RectTransform* rt) {
   const engine::Vec3 at = tip.localPosition();
-  const auto* rt = label ? label->rectTransform() : nullptr;
-  if (!rt) return {at.x, at.x, at.y, at.y};
+  if (!label || !rt) return {at.x, at.x, at.y, at.y};
   const float x =
       at.x + label->transform().localPosition().x + rt->rect().xMin() * MoneyTipController::LARGEST_SCALE;
   const float y = at.y + label->transform().localPosition().y;
@@ -78,12 +80,14 @@ Box GrownBox(const engine::Transform& tip, const engine::Text* label) {
 }  // namespace
 
 bool MoneyTipController::Overlaps(const MoneyTipController& other) const {
-  const Box a = GrownBox(transform(), Label()), b = GrownBox(other.transform(), other.Label());
+  const Box a = GrownBox(transform(), Label(), mLabelRect.get());
+  const Box b = GrownBox(other.transform(), other.Label(), other.mLabelRect.get());
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
 void MoneyTipController::StartAbove(const MoneyTipController& other) {
-  const Box mine = GrownBox(transform(), Label()), theirs = GrownBox(other.transform(), other.Label());
+  const Box mine = GrownBox(transform(), Label(), mLabelRect.get());
+  const Box theirs = GrownBox(other.transform(), other.Label(), other.mLabelRect.get());
   engine::Vec3 at = transform().localPosition();
   at.y += theirs.top - mine.bottom;
   transform().SetLocalPosition(at);

@@ -11,8 +11,9 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 class MoneyTipController : public engine::Component {
  public:
@@ -57,6 +58,7 @@ class MoneyTipController : public engine::Component {
  private:
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
+  engine::Ref<engine::RectTransform> mLabelRect;
   float mAmount = 0;
   std::string mPre, mTemplatePath;
   engine::Vec2 mShownAt;

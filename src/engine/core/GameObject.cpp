@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
@@ -56,9 +57,17 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
   if (!mParent) return;
   auto& s = mParent->mChildren;
-  std::erase(s, this);
-  index = std::clamp(index, 0, static_cast<int>(s.size()));
-  s.insert(s.begin() + index, this);
+  const auto at = std::find(s.begin(), s.end(), this);
+  ENGINE_ASSERT(at != s.end(), "an object missing from its parent's children");
+  if (at == s.end()) return;
+  const int last = static_cast<int>(s.size()) - 1;
+  index = std::clamp(index, 0, last);
+  const auto to = s.begin() + index;
+  // One shift of the children between the two places.
+  if (to > at)
+    std::rotate(at, at + 1, to + 1);
+  else
+    std::rotate(to, at, at + 1);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -1,9 +1,12 @@
 #pragma once
 // A named node of the scene tree that owns its components.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/CallbackTraits.h"
@@ -14,6 +17,27 @@ namespace engine {
 
 class Component;
 class Scene;
+
+namespace detail {
+// dynamic_cast<T*>, remembered per dynamic type: whether a class converts to T and at what offset
+// depends only on the class, so each one is asked once per thread.
+template <class T, class Base>
+T* CastByType(Base* object) {
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // kNone when the class is not a T
+  };
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  thread_local std::vector<Known> known;
+  const std::type_info* type = &typeid(*object);
+  for (const Known& k : known)
+    if (k.type == type)
+      return k.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + k.offset);
+  T* cast = dynamic_cast<T*>(object);
+  known.push_back({type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone});
+  return cast;
+}
+}  // namespace detail
 
 class GameObject : public Object {
  public:
@@ -104,7 +128,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+    if (auto* t = detail::CastByType<T>(c.get()); t && t->IsAlive()) return t;
   return nullptr;
 }
 
@@ -112,7 +136,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+    if (auto* t = detail::CastByType<T>(c.get()); t && t->IsAlive()) out.push_back(t);
   return out;
 }
 

@@ -181,7 +181,7 @@ template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
   for (Component* c : mComponents) {
     if (!c || !c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (auto* t = detail::CastByType<T>(c)) return t;
   }
   return nullptr;
 }
@@ -191,7 +191,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : mComponents) {
     if (!c || !c->IsAlive() || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (auto* t = detail::CastByType<T>(c)) out.push_back(t);
   }
   return out;
 }

@@ -106,6 +106,7 @@ void RectTransform::SetStretched(Vec2 sizeDelta) {
 }
 
 Vec2 RectTransform::size() const {
+  if (mAnchorMin == mAnchorMax) return mSizeDelta;  // no share of the parent's size
   const GameObject* parent = gameObject().parent();
   const Vec2 parentSize = parent ? SizeOf(*parent) : Vec2{0, 0};
   return Mul(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;

@@ -41,7 +41,14 @@ float WidestLine(const std::string& text, float size) {
 
 }  // namespace
 
-float Text::preferredWidth() const { return WidestLine(text, static_cast<float>(fontSize)); }
+float Text::preferredWidth() const {
+  if (text != mMeasuredText || fontSize != mMeasuredSize) {
+    mMeasuredWidth = WidestLine(text, static_cast<float>(fontSize));
+    mMeasuredText = text;
+    mMeasuredSize = fontSize;
+  }
+  return mMeasuredWidth;
+}
 
 int Text::layoutFontSize() const {
   const RectTransform* rt = rectTransform();

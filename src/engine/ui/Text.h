@@ -49,6 +49,12 @@ class Text : public Graphic {
   float preferredWidth() const;
 
   void DrawGraphic(DrawContext& context, const Canvas& canvas) override;
+
+ private:
+  // preferredWidth of the text and size it was last measured for
+  mutable std::string mMeasuredText;
+  mutable int mMeasuredSize = -1;
+  mutable float mMeasuredWidth = 0;
 };
 
 }  // namespace engine

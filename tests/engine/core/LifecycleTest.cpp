@@ -151,6 +151,38 @@ TEST_F(LifecycleTest, LookUpsByNamePathTagAndType) {
   EXPECT_EQ(scene().FindObjectOfType<Recorder>(true), &rec);
 }
 
+// A first base of its own puts the component part at a non-zero offset inside the object.
+struct Touchable {
+  virtual ~Touchable() = default;
+  int touches = 0;
+};
+struct Plain : engine::Component {};
+struct Button : Touchable, engine::Component {};
+struct RoundButton : Button {};
+
+TEST_F(LifecycleTest, TypeLookUpsAnswerAlikeForEveryObjectOfAClass) {
+  // Asked twice, on objects whose components differ, so a remembered answer for one class must
+  // hold for the next object of that class and never leak to another class.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    GameObject& a = scene().CreateGameObject("a");
+    Plain& plain = a.AddComponent<Plain>();
+    RoundButton& roundButton = a.AddComponent<RoundButton>();
+    GameObject& b = scene().CreateGameObject("b");
+    Button& button = b.AddComponent<Button>();
+
+    EXPECT_EQ(a.GetComponent<Plain>(), &plain);
+    EXPECT_EQ(a.GetComponent<Button>(), &roundButton);
+    EXPECT_EQ(a.GetComponent<RoundButton>(), &roundButton);
+    EXPECT_EQ(b.GetComponent<Button>(), &button);
+    EXPECT_EQ(b.GetComponent<RoundButton>(), nullptr);
+    EXPECT_EQ(b.GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(a.GetComponents<engine::Component>().size(), 2u);
+    a.GetComponent<Button>()->touches = 3;
+    EXPECT_EQ(roundButton.touches, 3);
+  }
+}
+
 TEST(TransformTest, WorldAndLocalFollowTheParent) {
   engine::Scene s;
   GameObject& parent = s.CreateGameObject("p");

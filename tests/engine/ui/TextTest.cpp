@@ -65,6 +65,25 @@ TEST_F(UiTest, TextLaysOutOneQuadPerCharacterIncludingLineFeeds) {
   EXPECT_NEAR(vh.corner(3).position.y, -150, 1e-3);
 }
 
+TEST_F(UiTest, PreferredWidthFollowsTheTextAndItsSize) {
+  engine::Canvas& canvas = MakeCanvas("canvas", 0);
+  auto& go = scene->CreateGameObject("label", &canvas.gameObject());
+  auto& label = go.AddComponent<engine::Text>();
+  label.fontSize = 40;
+  label.text = "12";
+  const float two = label.preferredWidth();
+  EXPECT_GT(two, 0);
+  label.text = "1234";
+  const float four = label.preferredWidth();
+  EXPECT_GT(four, two);
+  label.fontSize = 80;
+  EXPECT_FLOAT_EQ(label.preferredWidth(), four * 2);
+  label.text = "12";
+  EXPECT_FLOAT_EQ(label.preferredWidth(), two * 2);
+  label.text.clear();
+  EXPECT_EQ(label.preferredWidth(), 0);
+}
+
 TEST_F(UiTest, MeshEffectsRunOnEveryBuild) {
   engine::Canvas& canvas = MakeCanvas("canvas", 0);
   auto& go = scene->CreateGameObject("label", &canvas.gameObject());
