@@ -2,12 +2,13 @@
 // balls in flight (N = 1, 10, 30, 100, 300); every fifth of a second of game time its Box2D world
 // is copied body for body and fixture for fixture into a bare b2World, which then takes as many
 // steps as the game took in that stretch (after one untimed step that makes its contacts). Only
-// the game frames and the bare steps are timed. ratio = game time / bare time; ms_per_game_s is
+// the game frames and the bare steps are timed, on the CPU time of this thread. ratio = game time /
+// bare time; ms_per_game_s is
 // the game's cost of one second of play at 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+// Time on the CPU of this thread: on a shared machine, time spent waiting for a core counts for
+// neither side.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr int kWarmUpFrames = 5 * 60;  // the balls spread over the whole height of the board
 constexpr int kSegmentFrames = 12;
@@ -71,8 +78,6 @@ std::unique_ptr<b2World> CopyWorld(const b2World& from) {
   return to;
 }
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void BM_GameStepVsBareBox2D(benchmark::State& state) {
   const int balls = static_cast<int>(state.range(0));
   double game = 0, bare = 0, gameSeconds = 0;
@@ -85,14 +90,14 @@ void BM_GameStepVsBareBox2D(benchmark::State& state) {
     for (int segment = 0; segment < kSegments; ++segment) {
       auto copy = CopyWorld(world);
       const long long stepsBefore = engine::Time::fixedStepCount;
-      const auto start = Clock::now();
+      const double start = ThreadSeconds();
       for (int i = 0; i < kSegmentFrames; ++i) run.Frame();
-      gameHere += Seconds(Clock::now() - start);
+      gameHere += ThreadSeconds() - start;
       const long long steps = engine::Time::fixedStepCount - stepsBefore;
       copy->Step(engine::Time::fixedDeltaTime, 8, 3);
-      const auto bareStart = Clock::now();
+      const double bareStart = ThreadSeconds();
       for (long long i = 0; i < steps; ++i) copy->Step(engine::Time::fixedDeltaTime, 8, 3);
-      bare += Seconds(Clock::now() - bareStart);
+      bare += ThreadSeconds() - bareStart;
     }
     game += gameHere;
     bodies = world.GetBodyCount();

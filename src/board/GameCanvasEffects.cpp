@@ -49,10 +49,7 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
     controller->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
     // Over a neighbour's rising amount, the new one starts above it instead of garbling both.
     for (int tries = 0; tries < 4; ++tries) {
-      const MoneyTipController* below = nullptr;
-      for (const auto& other : mShownTips)
-        if (other.get() != controller && !other->mRemoving && controller->Overlaps(*other))
-          below = other.get();
+      const MoneyTipController* below = controller->LastOverlapped(mShownTips);
       if (!below) break;
       controller->StartAbove(*below);
     }

@@ -63,31 +63,37 @@ void MoneyTipController::KeepInside(float halfWidth) {
   transform().SetLocalPosition(at);
 }
 
-namespace {
-// The fully grown amount's box, in the tip's parent's units: left, right, bottom, top.
-struct Box {
-  float left, right, bottom, top;
-};
-Box GrownBox(const engine::Transform& tip, const engine::Text* label, const engine::RectTransform* rt) {
-  const engine::Vec3 at = tip.localPosition();
+MoneyTipController::Box MoneyTipController::GrownBox() const {
+  const engine::Vec3 at = transform().localPosition();
+  const engine::Text* label = Label();
+  const engine::RectTransform* rt = mLabelRect.get();
   if (!label || !rt) return {at.x, at.x, at.y, at.y};
-  const float x =
-      at.x + label->transform().localPosition().x + rt->rect().xMin() * MoneyTipController::LARGEST_SCALE;
-  const float y = at.y + label->transform().localPosition().y;
-  const float half = label->fontSize * MoneyTipController::LARGEST_SCALE / 2;
-  return {x, x + label->preferredWidth() * MoneyTipController::LARGEST_SCALE, y - half, y + half};
+  const engine::Vec3 labelAt = label->transform().localPosition();
+  const float y = at.y + labelAt.y;
+  const float half = static_cast<float>(label->fontSize) * LARGEST_SCALE / 2;
+  const float x = at.x + labelAt.x + rt->rect().xMin() * LARGEST_SCALE;
+  return {x, x + label->preferredWidth() * LARGEST_SCALE, y - half, y + half};
 }
-}  // namespace
+
+bool MoneyTipController::Box::Overlaps(const Box& o) const {
+  return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+}
 
 bool MoneyTipController::Overlaps(const MoneyTipController& other) const {
-  const Box a = GrownBox(transform(), Label(), mLabelRect.get());
-  const Box b = GrownBox(other.transform(), other.Label(), other.mLabelRect.get());
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  return GrownBox().Overlaps(other.GrownBox());
+}
+
+const MoneyTipController* MoneyTipController::LastOverlapped(
+    const std::vector<engine::Ref<MoneyTipController>>& tips) const {
+  const Box mine = GrownBox();
+  const MoneyTipController* last = nullptr;
+  for (const auto& other : tips)
+    if (other.get() != this && !other->mRemoving && mine.Overlaps(other->GrownBox())) last = other.get();
+  return last;
 }
 
 void MoneyTipController::StartAbove(const MoneyTipController& other) {
-  const Box mine = GrownBox(transform(), Label(), mLabelRect.get());
-  const Box theirs = GrownBox(other.transform(), other.Label(), other.mLabelRect.get());
+  const Box mine = GrownBox(), theirs = other.GrownBox();
   engine::Vec3 at = transform().localPosition();
   at.y += theirs.top - mine.bottom;
   transform().SetLocalPosition(at);

@@ -5,6 +5,7 @@
 // stack of overlapping tips.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -45,6 +46,8 @@ class MoneyTipController : public engine::Component {
   void KeepInside(float halfWidth);
   // Whether the two amounts, fully grown where the tips stand now, would overlap.
   bool Overlaps(const MoneyTipController& other) const;
+  // The last of `tips`, other than this one and not fading out, that this one would overlap.
+  const MoneyTipController* LastOverlapped(const std::vector<engine::Ref<MoneyTipController>>& tips) const;
   // Restarts the rise just above `other`.
   void StartAbove(const MoneyTipController& other);
   void SetAmountColor(engine::Color color);
@@ -56,6 +59,12 @@ class MoneyTipController : public engine::Component {
   std::string GetAmountText() const;
 
  private:
+  // The fully grown amount's box, in the tip's parent's units.
+  struct Box {
+    float left, right, bottom, top;
+    bool Overlaps(const Box& other) const;
+  };
+  Box GrownBox() const;
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
   engine::Ref<engine::RectTransform> mLabelRect;
