@@ -2,9 +2,8 @@
 // balls in flight (N = 1, 10, 30, 100, 300); every fifth of a second of game time its Box2D world
 // is copied body for body and fixture for fixture into a bare b2World, which then takes as many
 // steps as the game took in that stretch (after one untimed step that makes its contacts). Only
-// the game frames and the bare steps are timed, on the CPU time of this thread. ratio = game time /
-// bare time; ms_per_game_s is
-// the game's cost of one second of play at 60 frames a second.
+// the game frames and the bare steps are timed, on the CPU time of this thread. ratio = game
+// time / bare time; ms_per_game_s is the game's cost of one second of play at 60 frames a second.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

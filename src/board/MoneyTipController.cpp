@@ -63,16 +63,23 @@ void MoneyTipController::KeepInside(float halfWidth) {
   transform().SetLocalPosition(at);
 }
 
+engine::Vec2 MoneyTipController::GrownSpan() const {
+  const float y = transform().localPosition().y;
+  const engine::Text* label = Label();
+  if (!label || !mLabelRect) return {y, y};
+  const float middle = y + label->transform().localPosition().y;
+  const float half = static_cast<float>(label->fontSize) * LARGEST_SCALE / 2;
+  return {middle - half, middle + half};
+}
+
 MoneyTipController::Box MoneyTipController::GrownBox() const {
   const engine::Vec3 at = transform().localPosition();
+  const engine::Vec2 span = GrownSpan();
   const engine::Text* label = Label();
   const engine::RectTransform* rt = mLabelRect.get();
-  if (!label || !rt) return {at.x, at.x, at.y, at.y};
-  const engine::Vec3 labelAt = label->transform().localPosition();
-  const float y = at.y + labelAt.y;
-  const float half = static_cast<float>(label->fontSize) * LARGEST_SCALE / 2;
-  const float x = at.x + labelAt.x + rt->rect().xMin() * LARGEST_SCALE;
-  return {x, x + label->preferredWidth() * LARGEST_SCALE, y - half, y + half};
+  if (!label || !rt) return {at.x, at.x, span.x, span.y};
+  const float x = at.x + label->transform().localPosition().x + rt->rect().xMin() * LARGEST_SCALE;
+  return {x, x + label->preferredWidth() * LARGEST_SCALE, span.x, span.y};
 }
 
 bool MoneyTipController::Box::Overlaps(const Box& o) const {
@@ -87,8 +94,13 @@ const MoneyTipController* MoneyTipController::LastOverlapped(
     const std::vector<engine::Ref<MoneyTipController>>& tips) const {
   const Box mine = GrownBox();
   const MoneyTipController* last = nullptr;
-  for (const auto& other : tips)
-    if (other.get() != this && !other->mRemoving && mine.Overlaps(other->GrownBox())) last = other.get();
+  for (const auto& other : tips) {
+    if (other.get() == this || other->mRemoving) continue;
+    // Most tips rise at other heights: the cheap half of the box first.
+    const engine::Vec2 span = other->GrownSpan();
+    if (span.x >= mine.top || mine.bottom >= span.y) continue;
+    if (mine.Overlaps(other->GrownBox())) last = other.get();
+  }
   return last;
 }
 

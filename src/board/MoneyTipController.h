@@ -65,6 +65,7 @@ class MoneyTipController : public engine::Component {
     bool Overlaps(const Box& other) const;
   };
   Box GrownBox() const;
+  engine::Vec2 GrownSpan() const;  // the box's bottom and top only
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
   engine::Ref<engine::RectTransform> mLabelRect;
