@@ -89,9 +89,11 @@ void TheardCommunication::QueueOnMainThread(MainThreadAction action, float time)
     const double due = GameClock() + time;
     std::lock_guard lock(queues->delayedLock);
     queues->_delayed.push_back({due, std::move(action)});
+    ++queues->queued;
   } else {
     std::lock_guard lock(queues->actionsLock);
     queues->_actions.push_back(std::move(action));
+    ++queues->queued;
   }
 }
 
@@ -100,7 +102,10 @@ void TheardCommunication::DequeueOnMainThread(const MainThreadAction& action) {
   if (!queues) return;
   std::lock_guard lock(queues->actionsLock);
   auto& actions = queues->_actions;
-  if (auto it = std::find(actions.begin(), actions.end(), action); it != actions.end()) actions.erase(it);
+  if (auto it = std::find(actions.begin(), actions.end(), action); it != actions.end()) {
+    actions.erase(it);
+    --queues->queued;
+  }
 }
 
 void TheardCommunication::RunAsync(std::function<void()> a) {
@@ -154,10 +159,16 @@ void TheardCommunication::RunCaught(const MainThreadAction& action) {
 void TheardCommunication::Update() {
   const double now = engine::Time::time;
   gClock = now;
+  if (mQueues->queued == 0) {  // what ran last frame goes, as when the lists are taken
+    _currentActions.clear();
+    _currentDelayed.clear();
+    return;
+  }
   {
     std::lock_guard lock(mQueues->actionsLock);
     _currentActions.clear();
     _currentActions.swap(mQueues->_actions);
+    mQueues->queued -= _currentActions.size();
   }
   for (const auto& action : _currentActions) RunCaught(action);
 
@@ -168,7 +179,7 @@ void TheardCommunication::Update() {
     const auto isDue = [now](const DelayedQueueItem& item) { return item.time <= now + 1e-9; };
     for (const auto& item : delayed)
       if (isDue(item)) _currentDelayed.push_back(item);
-    std::erase_if(delayed, isDue);
+    mQueues->queued -= std::erase_if(delayed, isDue);
   }
   for (const auto& item : _currentDelayed) RunCaught(item.action);
 }

@@ -73,6 +73,9 @@ class TheardCommunication : public engine::Component {
     std::vector<MainThreadAction> _actions;
     std::mutex delayedLock;
     std::vector<DelayedQueueItem> _delayed;
+    // Actions and delayed items in both lists, changed under their locks: a frame with nothing
+    // queued takes no lock.
+    std::atomic<size_t> queued{0};
   };
 
   static std::shared_ptr<Queues> CurrentQueues();

@@ -244,7 +244,9 @@ engine::Routine AdSkillController::SetWaittingBgProgress(int count) {
 
 void AdSkillController::moveHighLightPoint() {
   curPercent += HIGHLIGHT_STEP;
-  engine::GameObject* point = mUsingStateObj ? mUsingStateObj->FindDeep(HIGHLIGHT_NAME) : nullptr;
+  // Found once: this runs on every fixed step while a boost is on.
+  if (!mHighlightPoint && mUsingStateObj) mHighlightPoint = mUsingStateObj->FindDeep(HIGHLIGHT_NAME);
+  engine::GameObject* point = mHighlightPoint.get();
   if (!point) return;
   const engine::Vec2 at = GameTool::Polar(0, 0, Radians(90 - 3.6f * curPercent), HIGHLIGHT_RADIUS);
   SetLocalXY(*point, at.x, at.y);

@@ -58,6 +58,7 @@ class AdSkillController : public engine::Component, public NotificationHandlers 
   engine::Ref<engine::GameObject> use_tip;
   engine::Ref<engine::GameObject> mPreStateObj;
   engine::Ref<engine::GameObject> mUsingStateObj;
+  engine::Ref<engine::GameObject> mHighlightPoint;  // in mUsingStateObj
   engine::Ref<engine::GameObject> mTip;
   engine::Ref<engine::Button> btn_use;
   int mState = -1;

@@ -85,7 +85,11 @@ void SlotsController::SavePaidSpins() const {
 
 SlotsItemController* SlotsController::Reel(int i) {
   if (i >= static_cast<int>(items.size()) || !items[i]) return nullptr;
-  return items[i]->GetComponent<SlotsItemController>();
+  if (mReels.size() < items.size()) mReels.resize(items.size());
+  CachedReel& cached = mReels[static_cast<size_t>(i)];
+  if (cached.strip != items[i].get() || !cached.reel)
+    cached = {items[i].get(), items[i]->GetComponent<SlotsItemController>()};
+  return cached.reel.get();
 }
 
 bool SlotsController::IsMoving() {

@@ -108,4 +108,10 @@ class SlotsController : public engine::Component {
   int _times = 0;
   bool mWatting = false;
   bool mMissingReelLogged = false;
+  // Each reel's controller, found once for the strip object it was found on.
+  struct CachedReel {
+    const engine::GameObject* strip = nullptr;
+    engine::Ref<SlotsItemController> reel;
+  };
+  std::vector<CachedReel> mReels;
 };

@@ -6,7 +6,7 @@
 void SaveStatusTip::Update() {
   const engine::SettingsStore* store = engine::SettingsStore::Current();
   if (!store) return;
-  const bool saving = store->saveStatus().saving;
+  const bool saving = store->saving();
   if (!saving && !mShown) GameTool::ShowTip(TIP, TIP_SECONDS);
   if (saving && mShown) GameTool::HideTip(TIP);
   mShown = !saving;

@@ -37,6 +37,7 @@ SettingsStore::SettingsStore(fs::path file) : mFile(std::move(file)) {
   mMovedAside = std::move(opened.movedAside);
   if (opened.readOnly) {
     mStatus = {false, "the record file is read-only"};
+    mSaving = false;
     Log::Error(Cat("settings: ", mFile.string(), " is read-only; progress will not be saved this run"));
   }
   if (mDb) mWriter = std::thread([this] { WriterLoop(); });
@@ -116,8 +117,9 @@ void SettingsStore::HandOff() {
 }
 
 void SettingsStore::Tick(double realSeconds) {
+  if (realSeconds - mLastHandoff < 1.0) return;  // most frames: no lock taken
   std::lock_guard lock(mMutex);
-  if (!mDb || mPending.empty() || realSeconds - mLastHandoff < 1.0) return;
+  if (!mDb || mPending.empty()) return;
   mLastHandoff = realSeconds;
   HandOff();
 }
@@ -168,6 +170,7 @@ void SettingsStore::WriterLoop() {
 
 void SettingsStore::ReportWrite(bool ok) {
   if (ok == mStatus.saving) return;  // said once per change of state
+  mSaving = ok;
   if (ok) {
     mStatus = {};
     Log::Warn(Cat("settings: saving to ", mFile.string(), " works again"));

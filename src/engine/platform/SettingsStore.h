@@ -10,6 +10,7 @@
 // starts empty. Any other failure (locked, full disk, no permission) changes nothing and throws
 // OpenError after a short wait. A record file without write permission is read and the store runs
 // from memory. A write that fails (a full disk) keeps its changes in memory and is retried.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -88,6 +89,8 @@ class SettingsStore {
   // Transactions written so far.
   int flushCount() const;
   SaveStatus saveStatus() const;
+  // saveStatus().saving without a lock or a copy, for a check every frame.
+  bool saving() const { return mSaving.load(std::memory_order_relaxed); }
 
   // While limited, the file cannot grow past its current size (SQLite's page limit): writes that
   // need more space fail as they do on a full disk.
@@ -114,6 +117,9 @@ class SettingsStore {
   static uint64_t NextEpoch();
   uint64_t mEpoch = NextEpoch();
 
+  double mLastHandoff = -1e300;     // Tick's, on its one thread
+  std::atomic<bool> mSaving{true};  // mirrors mStatus.saving
+
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
   std::condition_variable mWritten;
@@ -122,7 +128,6 @@ class SettingsStore {
   bool mWriting = false;
   bool mStop = false;
   int mFlushes = 0;
-  double mLastHandoff = -1e300;
   SaveStatus mStatus;
   std::string mLastError;  // of the last failed write, set by the writer
   std::thread mWriter;

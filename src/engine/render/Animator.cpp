@@ -135,8 +135,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   return info;
 }
 
-float Animator::NormalizedTime() const {
-  const AnimationClip* clip = CurrentClip();
+float Animator::NormalizedTime() const { return NormalizedTimeIn(CurrentClip()); }
+
+float Animator::NormalizedTimeIn(const AnimationClip* clip) const {
   if (!clip) return 0;
   return clip->length > 0 ? mTime / clip->length : 1;
 }
@@ -162,7 +163,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::RunTransitions() {
-  const float normalized = NormalizedTime();
+  const float normalized = NormalizedTimeIn(mClip);  // resolved by Advance just before
   for (const ResolvedTransition& t : mTransitions) {
     if (t.from ? t.from != mCurrent : t.to == mCurrent) continue;
     const bool fires = t.parameter ? *t.parameter == t.value : t.from && normalized >= 1;

@@ -115,6 +115,7 @@ class Animator : public Component {
   const AnimatorState* CurrentState();
   const AnimationClip* CurrentClip() const;
   float NormalizedTime() const;
+  float NormalizedTimeIn(const AnimationClip* clip) const;
 
   std::map<std::string, bool> mParameters;
   std::string mState;

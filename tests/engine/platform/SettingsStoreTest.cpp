@@ -250,7 +250,7 @@ TEST(SettingsStoreFaults, AReadOnlyRecordLoadsRunsFromMemoryAndLeavesNothingBehi
       SettingsStore s(file);
       if (s.GetInt("k") != 7) return 2;
       const SettingsStore::SaveStatus status = s.saveStatus();
-      if (status.saving || status.reason.find("read-only") == std::string::npos) return 3;
+      if (status.saving || s.saving() || status.reason.find("read-only") == std::string::npos) return 3;
       s.SetInt("k", 8);
       if (s.GetInt("k") != 8 || s.Flush()) return 4;  // playing on from memory
     }
@@ -350,6 +350,7 @@ TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
   }
   EXPECT_EQ(gFailLines.load(), 1);
   EXPECT_FALSE(s.saveStatus().saving);
+  EXPECT_FALSE(s.saving());
   EXPECT_EQ(s.saveStatus().reason, "the disk is full");
   EXPECT_EQ(s.GetInt("k"), 2);  // still there, in memory
 
@@ -358,6 +359,7 @@ TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
   EXPECT_TRUE(s.Flush());
   engine::Log::SetSink(nullptr);
   EXPECT_TRUE(s.saveStatus().saving);
+  EXPECT_TRUE(s.saving());
   EXPECT_EQ(gRecoverLines.load(), 1);
   SettingsStore reread(dir.path() / "settings.db");
   EXPECT_EQ(reread.GetInt("k"), 2);
