@@ -71,6 +71,7 @@ std::vector<int> GameCanvasController::GetEmptyItemIndexList() const {
 
 std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
   std::vector<int> out;
+  out.reserve(static_cast<size_t>(GetItemCountWithTag(FREE_CELL) + GetItemCountWithTag(EDGE_CELL)));
   for (int i = 0; i < ROW * COL; ++i) {
     const int v = GetItemsDataWithIndex(i);
     if (v == FREE_CELL || v == EDGE_CELL) out.push_back(i);
@@ -80,6 +81,7 @@ std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
 
 std::vector<int> GameCanvasController::GetIndexListWithTag(int tag) const {
   std::vector<int> out;
+  out.reserve(static_cast<size_t>(GetItemCountWithTag(tag)));  // one allocation at most
   for (int i = 0; i < ROW * COL; ++i)
     if (GetItemsDataWithIndex(i) == tag) out.push_back(i);
   return out;

@@ -7,6 +7,7 @@
 //     co_await engine::NextFrame{};
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -26,6 +27,10 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from small reused blocks: a routine started every second allocates nothing
+    // once its first frame has been given back.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

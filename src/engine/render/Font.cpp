@@ -104,32 +104,33 @@ float LineHeight(float size) {
   return (font ? TTF_FontLineSkip(font) : kMetricsSize * 1.16f) * size / kMetricsSize;
 }
 
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xe  ? 2
+                    : (lead >> 3) == 0x1e ? 3
+                                          : -1;
+  char32_t c = extra <= 0 ? lead : lead & (0x3f >> extra);
+  bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+  for (int k = 1; ok && k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(s[i + k]);
+    ok = (next & 0xc0) == 0x80;
+    c = (c << 6) | (next & 0x3f);
+  }
+  if (!ok) {
+    ++i;
+    return U'\uFFFD';
+  }
+  i += static_cast<size_t>(extra) + 1;
+  return c;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
   size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const int extra = lead < 0x80           ? 0
-                      : (lead >> 5) == 0x6  ? 1
-                      : (lead >> 4) == 0xe  ? 2
-                      : (lead >> 3) == 0x1e ? 3
-                                            : -1;
-    char32_t c = extra <= 0 ? lead : lead & (0x3f >> extra);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(s[i + k]);
-      ok = (next & 0xc0) == 0x80;
-      c = (c << 6) | (next & 0x3f);
-    }
-    if (!ok) {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    out += c;
-    i += static_cast<size_t>(extra) + 1;
-  }
+  while (i < s.size()) out += NextCodePoint(s, i);
   return out;
 }
 

@@ -25,5 +25,7 @@ void CloseAll();
 
 // UTF-8 to code points; invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The code point at `at`, which moves past it (the same decoding, one at a time).
+char32_t NextCodePoint(std::string_view text, size_t& at);
 
 }  // namespace engine::Font

@@ -32,11 +32,19 @@ float LineWidth(const std::u32string& line, float size) {
   return w;
 }
 
+// Measured straight from the UTF-8, without building the lines.
 float WidestLine(const std::string& text, float size) {
-  float widest = 0;
-  for (const auto& line : SplitLines(Font::DecodeUtf8(text)))
-    widest = std::max(widest, LineWidth(line, size));
-  return widest;
+  float widest = 0, line = 0;
+  for (size_t at = 0; at < text.size();) {
+    const char32_t c = Font::NextCodePoint(text, at);
+    if (c == U'\n') {
+      widest = std::max(widest, line);
+      line = 0;
+    } else {
+      line += Font::Advance(c, size);
+    }
+  }
+  return std::max(widest, line);
 }
 
 }  // namespace
