@@ -201,7 +201,7 @@ void Scene::Frame(float unscaledDelta) {
   const size_t n = mUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mUpdaters[i];
-    if (c && c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy) c->Update();
+    if (c && Runs(*c)) c->Update();
   }
   RunRoutines();
   RunInvokes();
@@ -230,8 +230,7 @@ void Scene::RunFixedStep() {
   const size_t n = mFixedUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mFixedUpdaters[i];
-    if (c && c->mStarted && c->mEnabled && !c->mDestroyed && c->mGameObject->mActiveInHierarchy)
-      c->FixedUpdate();
+    if (c && Runs(*c)) c->FixedUpdate();
   }
   for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {

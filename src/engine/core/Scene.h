@@ -105,6 +105,9 @@ class Scene {
   void OnHierarchyActiveChanged(GameObject& root);
   void RunStarts();
   void RunFixedStep();
+  // Whether a component on an update list is called: started, and enabled on an active object
+  // (OnEnable delivered, so the object need not be looked at), and not destroyed.
+  static bool Runs(const Component& c) { return c.mStarted && c.mEnabledCalled && !c.mDestroyed; }
   void RunRoutines();
   void RunInvokes();
   void RemoveDestroyed();

@@ -92,6 +92,47 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButItsNeighbourDoes) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"on.Start", "on.Update"}));
 }
 
+TEST_F(LifecycleTest, AnUpdateThatSwitchesAnotherOffOrOnCountsInTheSameFrame) {
+  // Created first, so it updates before the recorder in every frame.
+  struct Switcher : engine::Component {
+    GameObject* target = nullptr;
+    Component* component = nullptr;
+    int frame = 0;
+    void Update() override {
+      switch (++frame) {
+        case 2:
+          target->SetActive(false);
+          break;
+        case 3:
+          target->SetActive(true);
+          break;
+        case 4:
+          component->SetEnabled(false);
+          break;
+        case 5:
+          component->SetEnabled(true);
+          break;
+      }
+    }
+  };
+  auto& switcher = scene().CreateGameObject("switcher").AddComponent<Switcher>();
+  GameObject& b = scene().CreateGameObject("b");
+  auto& rec = b.AddComponent<Recorder>("b");
+  switcher.target = &b;
+  switcher.component = &rec;
+  std::vector<std::string> updates;
+  for (int frame = 1; frame <= 5; ++frame) {
+    gCalls.clear();
+    StepFrames(1);
+    std::string seen;
+    for (const std::string& call : gCalls)
+      if (call != "b.FixedUpdate") seen += call + " ";
+    updates.push_back(seen);
+  }
+  EXPECT_EQ(updates, (std::vector<std::string>{"b.Start b.Update ", "b.OnDisable ", "b.OnEnable b.Update ",
+                                               "b.OnDisable ", "b.OnEnable b.Update "}));
+}
+
 TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
   GameObject& parent = scene().CreateGameObject("parent");
   GameObject& child = scene().CreateGameObject("child", &parent);
