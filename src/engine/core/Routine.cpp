@@ -10,7 +10,12 @@ namespace {
 constexpr std::size_t kBlock = 64;  // frame sizes are rounded up to this
 constexpr std::size_t kSizes = 32;  // so frames up to 2 KB are kept
 constexpr std::size_t kKeptPerSize = 16;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ENGINE_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(ENGINE_SANITIZED)
 constexpr bool kReuseFrames = false;  // the sanitizers see every frame's own allocation
 #else
 constexpr bool kReuseFrames = true;
