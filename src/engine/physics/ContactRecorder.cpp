@@ -68,12 +68,20 @@ ContactRecorder::Event ContactRecorder::Record(Kind kind, b2Contact& contact) {
 void ContactRecorder::BeginContact(b2Contact* contact) {
   const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   mEvents.push_back(Record(trigger ? Kind::TriggerEnter : Kind::CollisionEnter, *contact));
-  if (!trigger) mBegun.push_back(contact);
+  if (trigger) return;
+  mBegun.push_back(contact);
+  mTouching.push_back(contact);
 }
 
-void ContactRecorder::CollectStays(b2World& world) {
+void ContactRecorder::EndContact(b2Contact* contact) {
+  if (auto at = std::find(mTouching.begin(), mTouching.end(), contact); at != mTouching.end())
+    mTouching.erase(at);
+}
+
+void ContactRecorder::CollectStays() {
   std::sort(mBegun.begin(), mBegun.end());
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+  // Only the touching contacts, not every pair whose boxes overlap.
+  for (b2Contact* c : mTouching) {
     if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
       continue;
     if (std::binary_search(mBegun.begin(), mBegun.end(), c)) continue;

@@ -12,9 +12,12 @@ namespace engine {
 class ContactRecorder : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
+  // Box2D also calls it for a touching contact it destroys (a body or fixture removed, disabled
+  // or refiltered), so the touching list never holds a freed contact.
+  void EndContact(b2Contact* contact) override;
 
   // After the step: adds a stay event for every contact still touching that did not begin now.
-  void CollectStays(b2World& world);
+  void CollectStays();
   // Delivers and forgets the events of the step.
   void Dispatch();
 
@@ -31,6 +34,7 @@ class ContactRecorder : public b2ContactListener {
 
   std::vector<Event> mEvents;
   std::vector<const b2Contact*> mBegun;
+  std::vector<b2Contact*> mTouching;  // touching solid contacts, oldest first
 };
 
 }  // namespace engine

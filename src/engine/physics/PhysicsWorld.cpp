@@ -136,7 +136,7 @@ void PhysicsWorld::PhysicsStep(Scene&, float dt) {
     }
   m.anyAsleep = asleep;
   m.movers.CloseHolesIfSparse();
-  m.contacts.CollectStays(m.world);
+  m.contacts.CollectStays();
   m.contacts.Dispatch();
 }
 

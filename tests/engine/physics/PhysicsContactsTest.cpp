@@ -27,6 +27,28 @@ TEST_F(PhysicsContacts, RestingBallGetsOneEnterThenOneStayPerStepOnBothObjects) 
   EXPECT_TRUE(ballLog.triggers.empty());
 }
 
+TEST_F(PhysicsContacts, StaysEndWhenThePartnerGoesAndStartOverWhenItComesBack) {
+  // Two balls rest on the floor; one is switched off and on, the other destroyed.
+  auto& floor = Floor();
+  auto& kept = Ball({-100, 25});
+  auto& gone = Ball({100, 25});
+  auto& floorLog = floor.AddComponent<ContactLog>();
+  StepPhysics(5);
+  ASSERT_EQ(floorLog.enters.size(), 2u);
+  engine::Destroy(gone);
+  kept.SetActive(false);
+  StepPhysics(5);
+  const size_t staysWhileAway = floorLog.stays.size();
+  StepPhysics(5);
+  EXPECT_EQ(floorLog.stays.size(), staysWhileAway);  // nobody left touching the floor
+  kept.SetActive(true);
+  StepPhysics(5);
+  ASSERT_EQ(floorLog.enters.size(), 3u);
+  EXPECT_EQ(floorLog.enters.back().other, &kept);
+  EXPECT_GT(floorLog.stays.size(), staysWhileAway);
+  EXPECT_EQ(floorLog.stays.back().other, &kept);
+}
+
 TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
   Floor();
   auto& ball = Ball({0, 200});
