@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -45,7 +46,9 @@ std::vector<std::string> StandInOpener::WaitForRecords(size_t count) const {
 std::vector<std::string> StandInOpener::RecordsSoFar() const {
   for (int i = 0; i < 1000 && engine::RunningUrlOpeners() > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return WaitForRecords(0);
+  std::vector<std::string> records = WaitForRecords(0);
+  std::sort(records.begin(), records.end());
+  return records;
 }
 
 }  // namespace testsupport

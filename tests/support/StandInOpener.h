@@ -17,8 +17,8 @@ class StandInOpener {
 
   // The records so far, once at least `count` have arrived (or after 10 s).
   std::vector<std::string> WaitForRecords(size_t count) const;
-  // Every record of the links opened before this call, once their openers have all exited (they
-  // run side by side, so their records may come in any order).
+  // Every record of the links opened before this call, once their openers have all exited, in
+  // sorted order (the openers run side by side, so their records arrive in any order).
   std::vector<std::string> RecordsSoFar() const;
   const std::filesystem::path& dir() const { return mDir; }
 

@@ -61,7 +61,7 @@ TEST_F(NavigationPanelsTest, ContactTermsAndPrivacyOpenTheDeploymentsLinks) {
   const std::string terms = std::string("1|") + kTerms;
   // '+' may stand in a mail address; the empty subject is part of the contact link.
   EXPECT_EQ(opener.RecordsSoFar(),
-            (std::vector<std::string>{"1|mailto:help+brickfall@example.org?subject=", terms, terms}));
+            (std::vector<std::string>{terms, terms, "1|mailto:help+brickfall@example.org?subject="}));
 }
 
 TEST(NativeUtilManagerTest, TheContactLinkEncodesWhatMayNotStandInAMailLink) {
