@@ -16,8 +16,8 @@ float Degrees(float radians) { return radians / kDegToRad; }
 // The shortest turn from `from` to `to`, in radians.
 float AngleDelta(float from, float to) {
   constexpr float kPi = 3.14159265358979f;
-  float d = std::remainder(to - from, 2 * kPi);
-  return d;
+  if (from == to) return 0;  // the common case of a sweep without a turn, without the library call
+  return std::remainder(to - from, 2 * kPi);
 }
 
 int ClampLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount ? layer : 0; }
