@@ -1,7 +1,9 @@
 // A window frame of the game as the program runs it: events, the game frame, drawing and
 // presenting, in a 540 x 960 window with 30 balls in flight (run it under xvfb-run, or with a
 // display). After two seconds of warm-up, ten seconds of frames at a fixed 1/60 s of game time
-// each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms).
+// each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms), the SDL
+// draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
+// (backdrop_frames) and how often it was drawn again (backdrop_builds).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -51,10 +53,14 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
     state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
     std::vector<double> frames;
+    int drawCalls = 0;
+    engine::BackdropCache::Stats backdrop;
     for (auto _ : state) {
       bench::GameRun run(kBalls, "brickfall-bench-window");
       for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, *renderer);
       frames.clear();
+      renderer->ResetDrawCalls();
+      const engine::BackdropCache::Stats before = renderer->backdropStats();
       double total = 0;
       for (int i = 0; i < kFrames; ++i) {
         const auto start = Clock::now();
@@ -63,9 +69,15 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
         total += frames.back();
       }
       state.SetIterationTime(total / 1e3);
+      drawCalls = renderer->drawCalls();
+      backdrop.builds = renderer->backdropStats().builds - before.builds;
+      backdrop.copies = renderer->backdropStats().copies - before.copies;
     }
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
+    state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
+    state.counters["backdrop_builds"] = backdrop.builds;
   }
   renderer.reset();
   engine::Font::CloseAll();

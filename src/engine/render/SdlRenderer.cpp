@@ -39,6 +39,7 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
   }
   return IMG_Load(sprite.path.c_str());  // bitmaps are scaled when drawn
 }
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
@@ -65,12 +66,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : mRenderer(renderer), mSurface(surface) {
+    : mRenderer(renderer), mSurface(surface), mBatch(renderer), mBackdrop(renderer, mBatch) {
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  SDL_AddEventWatch(&SdlRenderer::WatchEvent, this);
+}
+
+int SdlRenderer::WatchEvent(void* self, SDL_Event* event) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  if (event->type == SDL_RENDER_TARGETS_RESET) r->mTargetsLost = true;
+  if (event->type == SDL_RENDER_DEVICE_RESET) r->mDeviceLost = true;
+  return 0;
 }
 
 SdlRenderer::~SdlRenderer() {
+  SDL_DelEventWatch(&SdlRenderer::WatchEvent, this);
   ClearCaches();
+  mBackdrop.DropTexture();
   SDL_DestroyRenderer(mRenderer);
   if (mSurface) SDL_FreeSurface(mSurface);
 }
@@ -89,10 +100,14 @@ int SdlRenderer::height() const {
 
 void SdlRenderer::Clear(Color color) {
   Flush();
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, 255);
-  SDL_RenderClear(mRenderer);
+  // After a device reset every texture is gone. A targets reset spares the backdrop's plain
+  // texture, but it is cheap to take again, so it goes too.
+  if (mDeviceLost.exchange(false)) ClearCaches();
+  if (mTargetsLost.exchange(false)) mBackdrop.Invalidate();
   TrimCaches();
+  SDL_Color c = ToSdl(color);
+  c.a = 255;
+  mBackdrop.BeginFrame(c, width(), height());
 }
 
 void SdlRenderer::TrimCaches() {
@@ -100,6 +115,7 @@ void SdlRenderer::TrimCaches() {
 }
 
 void SdlRenderer::ClearCaches() {
+  mBackdrop.Invalidate();  // its calls name textures that go now
   for (SDL_Texture* t : mOwnTextures) SDL_DestroyTexture(t);
   for (AtlasPage& page : mAtlasPages) SDL_DestroyTexture(page.texture);
   mOwnTextures.clear();
@@ -109,34 +125,16 @@ void SdlRenderer::ClearCaches() {
 }
 
 void SdlRenderer::SetClipRect(const PixelRect* clip) {
-  Flush();
-  if (!clip) {
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    return;
-  }
-  const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-  SDL_RenderSetClipRect(mRenderer, &r);
-}
-
-SDL_Vertex* SdlRenderer::Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
-  if (texture != mBatchTexture) {
-    Flush();
-    mBatchTexture = texture;
-  }
-  const size_t base = mBatchVertices.size();
-  mBatchVertices.resize(base + static_cast<size_t>(vertexCount));
-  for (int i = 0; i < indexCount; ++i) mBatchIndices.push_back(static_cast<int>(base) + indices[i]);
-  return mBatchVertices.data() + base;
+  if (clip)
+    mClip = *clip;
+  else
+    mClip.reset();
 }
 
 void SdlRenderer::Flush() {
-  if (!mBatchIndices.empty())
-    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatchVertices.data(),
-                       static_cast<int>(mBatchVertices.size()), mBatchIndices.data(),
-                       static_cast<int>(mBatchIndices.size()));
-  mBatchVertices.clear();
-  mBatchIndices.clear();
-  mBatchTexture = nullptr;
+  mBackdrop.Resolve();
+  mBatch.Flush();
+  mBatch.ForgetClip();  // whoever draws next may set their own
 }
 
 const SdlRenderer::GlyphSlot* SdlRenderer::SpriteTexture(const Sprite& sprite, Vec2 drawnSize) {
@@ -218,12 +216,13 @@ void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vert
     slot = SpriteTexture(*sprite, drawnSize);
     if (!slot) return;
   }
-  SDL_Vertex* v = Queue(slot->page, vertexCount, indices, indexCount);
+  SDL_Vertex* v = mBackdrop.Add(slot->page, mClip, vertexCount, indices, indexCount);
   const float du = slot->u1 - slot->u0, dv = slot->v1 - slot->v0;
   for (int i = 0; i < vertexCount; ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y},
             ToSdl(vertices[i].color),
             {slot->u0 + vertices[i].uv.x * du, slot->v0 + vertices[i].uv.y * dv}};
+  mBackdrop.Commit();
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {
@@ -236,11 +235,12 @@ void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, 
     const GlyphSlot* slot = Glyph(cp, pixelSize);
     if (!slot) continue;
     const Vec2* k = glyphs[g].corners;
-    SDL_Vertex* v = Queue(slot->page, 4, kIndices, 6);
+    SDL_Vertex* v = mBackdrop.Add(slot->page, mClip, 4, kIndices, 6);
     v[0] = {{k[0].x, k[0].y}, c, {slot->u0, slot->v0}};
     v[1] = {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}};
     v[2] = {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}};
     v[3] = {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}};
+    mBackdrop.Commit();
   }
 }
 

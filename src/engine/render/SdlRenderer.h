@@ -2,7 +2,9 @@
 // The SDL_Renderer back end: sprites rasterised from their SVG at the quantised size they are
 // drawn (cached by path and size), glyphs of the default font through SDL_ttf (cached by code point
 // and pixel size), screenshots through SDL_RenderReadPixels. Glyphs and small sprites share atlas
-// pages, so that a run of them goes to SDL in one call whatever they show.
+// pages, so that a run of them goes to SDL in one call whatever they show. The leading layers that
+// stay the same from frame to frame are drawn once into a texture and copied (BackdropCache).
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,13 +12,13 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/BackdropCache.h"
+#include "engine/render/GeometryBatch.h"
 #include "engine/render/Renderer.h"
 
-struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Vertex;
+union SDL_Event;
 
 namespace engine {
 
@@ -43,6 +45,11 @@ class SdlRenderer : public Renderer {
   // still queued is drawn under the overlay.
   SDL_Renderer* sdlRenderer() const { return mRenderer; }
   void Flush();
+
+  // SDL_RenderGeometry calls since the last ResetDrawCalls.
+  int drawCalls() const { return mBatch.drawCalls; }
+  void ResetDrawCalls() { mBatch.drawCalls = 0; }
+  const BackdropCache::Stats& backdropStats() const { return mBackdrop.stats(); }
 
  private:
   // A texture and the rectangle of it that shows a glyph or a sprite (an atlas page holds many).
@@ -72,24 +79,23 @@ class SdlRenderer : public Renderer {
   };
 
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  static int WatchEvent(void* self, SDL_Event* event);
   const GlyphSlot* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
   const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
   bool PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot);
   void TrimCaches();
   void ClearCaches();
-  // Consecutive triangles with the same texture go to SDL in one call. Adds the indices (relative
-  // to the new vertices) and returns the vertexCount new vertices for the caller to fill.
-  SDL_Vertex* Queue(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
-
   SDL_Renderer* mRenderer;
   SDL_Surface* mSurface;  // owned when drawing to a surface
   std::map<SpriteKey, GlyphSlot, SpriteKeyLess> mSprites;
   std::vector<SDL_Texture*> mOwnTextures;  // sprites too large for a page
   std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;
   std::vector<AtlasPage> mAtlasPages;
-  SDL_Texture* mBatchTexture = nullptr;
-  std::vector<SDL_Vertex> mBatchVertices;
-  std::vector<int> mBatchIndices;
+  GeometryBatch mBatch;
+  BackdropCache mBackdrop;
+  ClipRect mClip;
+  // Set by SDL's reset events (the watch may run on another thread), acted on at the next Clear.
+  std::atomic<bool> mTargetsLost{false}, mDeviceLost{false};
 };
 
 }  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The backdrop: the leading draw calls of a frame that stay the same from frame to frame (the sky,
+// the clouds, the tree; all of a paused board under a panel). Once they have stayed the same for a
+// few frames, the frame that draws them is read back after them into a texture the size of the
+// target, which then stands in for them: one unblended 1:1 copy instead of the clear and several
+// blended layers. It is taken again when any of those calls, the clear colour or the target's size
+// changes, and after Invalidate (textures the calls use re-created, a lost device).
+#include <SDL_render.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/FrameCalls.h"
+#include "engine/render/GeometryBatch.h"
+
+namespace engine {
+
+class BackdropCache {
+ public:
+  // Frames in a row a call must stay the same before it goes into the texture.
+  static constexpr int kSteadyFrames = 10;
+
+  BackdropCache(SDL_Renderer* renderer, GeometryBatch& batch);
+  ~BackdropCache();
+  BackdropCache(const BackdropCache&) = delete;
+  BackdropCache& operator=(const BackdropCache&) = delete;
+
+  // Starts a frame cleared to `color` on a target of this size.
+  void BeginFrame(SDL_Color color, int width, int height);
+  // Records a draw call: the caller fills the returned vertices, then calls Commit.
+  SDL_Vertex* Add(SDL_Texture* texture, const ClipRect& clip, int vertexCount, const int* indices,
+                  int indexCount);
+  void Commit();
+  // Draws the clear and the calls still held back (before anything draws past the batch, and at
+  // the end of a frame).
+  void Resolve();
+  // Forgets the texture's contents and what earlier frames drew.
+  void Invalidate();
+  // Destroys the texture (before the renderer goes).
+  void DropTexture();
+
+  // Counts since the start, for tests and benchmarks.
+  struct Stats {
+    int builds = 0;    // times the texture was drawn
+    int copies = 0;    // frames that copied it
+    size_t calls = 0;  // calls it stood for in the last frame that copied it
+  };
+  const Stats& stats() const { return mStats; }
+
+ private:
+  void CountSteadyCalls();
+  size_t ChooseLength() const;
+  void DrawDirect(size_t calls);
+  void DrawBackdrop();
+  void Build();
+
+  SDL_Renderer* mRenderer;
+  GeometryBatch& mBatch;
+  bool mEnabled = true;  // false once SDL could not read back or keep the texture
+  FrameCalls mFrame, mLast;
+  std::vector<int> mSameFor;  // [i]: frames in a row that calls 0..i were the same as the frame before
+  bool mStarted = false;
+  bool mMatching = false;  // every call of this frame so far was the same as the last frame's
+  size_t mMatched = 0;
+  bool mPending = false;  // the clear and the recorded calls wait for the backdrop
+  size_t mLength = 0;     // calls the backdrop stands for this frame (0: none)
+  SDL_Color mClear{};
+  int mWidth = 0, mHeight = 0;
+
+  SDL_Texture* mTexture = nullptr;
+  int mTextureWidth = 0, mTextureHeight = 0;
+  size_t mCachedLength = 0;  // 0: the texture holds nothing usable
+  SDL_Color mCachedClear{};
+  std::vector<uint32_t> mPixels;
+  Stats mStats;
+};
+
+}  // namespace engine
