@@ -20,7 +20,8 @@ class Scene;
 
 namespace detail {
 // dynamic_cast<T*>, remembered per dynamic type: whether a class converts to T and at what offset
-// depends only on the class, so each one is asked once per thread.
+// depends only on the class, so each one is asked once per thread (for the first 32 classes asked;
+// later ones are cast every time). Trivially destructible, so it still works while a thread ends.
 template <class T, class Base>
 T* CastByType(Base* object) {
   struct Known {
@@ -28,13 +29,18 @@ T* CastByType(Base* object) {
     std::ptrdiff_t offset;  // kNone when the class is not a T
   };
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-  thread_local std::vector<Known> known;
+  static constexpr std::size_t kKept = 32;
+  thread_local Known known[kKept];
+  thread_local std::size_t count = 0;
   const std::type_info* type = &typeid(*object);
-  for (const Known& k : known)
-    if (k.type == type)
-      return k.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + k.offset);
+  for (std::size_t i = 0; i < count; ++i)
+    if (known[i].type == type)
+      return known[i].offset == kNone
+                 ? nullptr
+                 : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + known[i].offset);
   T* cast = dynamic_cast<T*>(object);
-  known.push_back({type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone});
+  if (count < kKept)
+    known[count++] = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone};
   return cast;
 }
 }  // namespace detail
