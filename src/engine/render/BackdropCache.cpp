@@ -43,6 +43,7 @@ void BackdropCache::CountSteadyCalls() {
 }
 
 size_t BackdropCache::ChooseLength() const {
+  if (mWidth <= 0 || mHeight <= 0) return 0;  // a minimised window: nothing to keep
   size_t steady = 0;
   while (steady < mSameFor.size() && mSameFor[steady] >= kSteadyFrames) ++steady;
   // End after the last large call: small ones at the end (a brick) are cheap to draw and more
