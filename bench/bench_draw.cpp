@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
@@ -55,24 +56,8 @@ void DrawFrames(benchmark::State& state, engine::SdlRenderer& renderer, bool pre
 }
 
 void BM_DrawFrameWindow(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError("no video driver (run under xvfb-run)");
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-  auto renderer = window ? engine::SdlRenderer::ForWindow(window) : nullptr;
-  if (!renderer) {
-    state.SkipWithError("no window renderer");
-  } else {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
-    DrawFrames(state, *renderer, true);
-  }
-  renderer.reset();
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  bench::BenchWindow window(state, kWidth, kHeight, SDL_INIT_VIDEO, SDL_WINDOW_HIDDEN);
+  if (window.renderer) DrawFrames(state, *window.renderer, true);
 }
 BENCHMARK(BM_DrawFrameWindow)->Unit(benchmark::kMillisecond);
 

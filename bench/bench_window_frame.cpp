@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "GameRun.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -39,50 +39,35 @@ void WindowFrame(bench::GameRun& run, engine::SdlRenderer& renderer) {
 }
 
 void BM_WindowFrame30Balls(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    state.SkipWithError("no video driver (run under xvfb-run)");
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
-  auto renderer = window ? engine::SdlRenderer::ForWindow(window) : nullptr;
-  if (!renderer) {
-    state.SkipWithError("no window renderer");
-  } else {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
-    state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name);
-    std::vector<double> frames;
-    int drawCalls = 0;
-    engine::BackdropCache::Stats backdrop;
-    for (auto _ : state) {
-      bench::GameRun run(kBalls, "brickfall-bench-window");
-      for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, *renderer);
-      frames.clear();
-      renderer->ResetDrawCalls();
-      const engine::BackdropCache::Stats before = renderer->backdropStats();
-      double total = 0;
-      for (int i = 0; i < kFrames; ++i) {
-        const auto start = Clock::now();
-        WindowFrame(run, *renderer);
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        total += frames.back();
-      }
-      state.SetIterationTime(total / 1e3);
-      drawCalls = renderer->drawCalls();
-      backdrop.builds = renderer->backdropStats().builds - before.builds;
-      backdrop.copies = renderer->backdropStats().copies - before.copies;
+  bench::BenchWindow window(state, kWidth, kHeight, SDL_INIT_VIDEO | SDL_INIT_EVENTS, 0);
+  if (!window.renderer) return;
+  engine::SdlRenderer& renderer = *window.renderer;
+  std::vector<double> frames;
+  int drawCalls = 0;
+  engine::BackdropCache::Stats backdrop;
+  for (auto _ : state) {
+    bench::GameRun run(kBalls, "brickfall-bench-window");
+    for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, renderer);
+    frames.clear();
+    renderer.ResetDrawCalls();
+    const engine::BackdropCache::Stats before = renderer.backdropStats();
+    double total = 0;
+    for (int i = 0; i < kFrames; ++i) {
+      const auto start = Clock::now();
+      WindowFrame(run, renderer);
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      total += frames.back();
     }
-    state.counters["median_ms"] = Percentile(frames, 0.5);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
-    state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
-    state.counters["backdrop_builds"] = backdrop.builds;
+    state.SetIterationTime(total / 1e3);
+    drawCalls = renderer.drawCalls();
+    backdrop.builds = renderer.backdropStats().builds - before.builds;
+    backdrop.copies = renderer.backdropStats().copies - before.copies;
   }
-  renderer.reset();
-  engine::Font::CloseAll();
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  state.counters["median_ms"] = Percentile(frames, 0.5);
+  state.counters["p99_ms"] = Percentile(frames, 0.99);
+  state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
+  state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
+  state.counters["backdrop_builds"] = backdrop.builds;
 }
 BENCHMARK(BM_WindowFrame30Balls)
     ->Iterations(1)
