@@ -71,7 +71,7 @@ std::vector<int> GameCanvasController::GetEmptyItemIndexList() const {
 
 std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
   std::vector<int> out;
-  out.reserve(static_cast<size_t>(GetItemCountWithTag(FREE_CELL) + GetItemCountWithTag(EDGE_CELL)));
+  out.reserve(static_cast<size_t>(ROW * COL));  // one allocation, at most a whole board
   for (int i = 0; i < ROW * COL; ++i) {
     const int v = GetItemsDataWithIndex(i);
     if (v == FREE_CELL || v == EDGE_CELL) out.push_back(i);
@@ -81,7 +81,7 @@ std::vector<int> GameCanvasController::GetRewardEmptyItemIndexList() const {
 
 std::vector<int> GameCanvasController::GetIndexListWithTag(int tag) const {
   std::vector<int> out;
-  out.reserve(static_cast<size_t>(GetItemCountWithTag(tag)));  // one allocation at most
+  out.reserve(static_cast<size_t>(ROW * COL));  // one allocation, at most a whole board
   for (int i = 0; i < ROW * COL; ++i)
     if (GetItemsDataWithIndex(i) == tag) out.push_back(i);
   return out;
