@@ -26,6 +26,15 @@ int QuantiseSide(float pixels) {
   return std::clamp(static_cast<int>(std::ceil(std::exp2(steps / 4.f))), 1, kMaxTextureSide);
 }
 
+constexpr int kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
+
+// Two triangles over corners 0-1-2 and 2-3-0 (or 0-2-3), as DrawQuad and image fills give them.
+bool IsQuad(int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  static constexpr int kFan[6] = {0, 1, 2, 0, 2, 3};
+  return std::equal(indices, indices + 6, kQuadIndices) || std::equal(indices, indices + 6, kFan);
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
@@ -154,7 +163,11 @@ const SdlRenderer::GlyphSlot* SdlRenderer::SpriteTexture(const Sprite& sprite, V
     } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, s)) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       mOwnTextures.push_back(texture);
-      slot = {texture, 0, 0, 1, 1};
+      slot = {texture, 0, 0, 1, 1, {}};
+      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        slot.ink = FindInk(argb, 0, 0, s->w, s->h);
+        SDL_FreeSurface(argb);
+      }
     }
     SDL_FreeSurface(s);
   }
@@ -186,9 +199,13 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot) {
   if (!argb) return false;
   const SDL_Rect at{page->shelfX, page->shelfY, image->w, image->h};
   SDL_UpdateTexture(page->texture, &at, argb->pixels, argb->pitch);
+  slot = {page->texture,
+          static_cast<float>(at.x) / kAtlasSide,
+          static_cast<float>(at.y) / kAtlasSide,
+          static_cast<float>(at.x + at.w) / kAtlasSide,
+          static_cast<float>(at.y + at.h) / kAtlasSide,
+          FindInk(argb, at.x, at.y, kAtlasSide, kAtlasSide)};
   SDL_FreeSurface(argb);
-  slot = {page->texture, static_cast<float>(at.x) / kAtlasSide, static_cast<float>(at.y) / kAtlasSide,
-          static_cast<float>(at.x + at.w) / kAtlasSide, static_cast<float>(at.y + at.h) / kAtlasSide};
   page->shelfX += w;
   page->shelfHeight = std::max(page->shelfHeight, h);
   return true;
@@ -210,37 +227,50 @@ const SdlRenderer::GlyphSlot* SdlRenderer::Glyph(char32_t codepoint, int pixelSi
 
 void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
-  static const GlyphSlot kUntextured{nullptr, 0, 0, 1, 1};
+  static const GlyphSlot kUntextured{nullptr, 0, 0, 1, 1, {}};
   const GlyphSlot* slot = &kUntextured;
   if (sprite) {
     slot = SpriteTexture(*sprite, drawnSize);
     if (!slot) return;
   }
-  SDL_Vertex* v = mBackdrop.Add(slot->page, mClip, vertexCount, indices, indexCount);
   const float du = slot->u1 - slot->u0, dv = slot->v1 - slot->v0;
-  for (int i = 0; i < vertexCount; ++i)
-    v[i] = {{vertices[i].position.x, vertices[i].position.y},
-            ToSdl(vertices[i].color),
-            {slot->u0 + vertices[i].uv.x * du, slot->v0 + vertices[i].uv.y * dv}};
+  auto convert = [&](const Vertex& v) -> SDL_Vertex {
+    return {{v.position.x, v.position.y}, ToSdl(v.color), {slot->u0 + v.uv.x * du, slot->v0 + v.uv.y * dv}};
+  };
+  if (sprite && IsQuad(vertexCount, indices, indexCount)) {
+    const SDL_Vertex quad[4] = {convert(vertices[0]), convert(vertices[1]), convert(vertices[2]),
+                                convert(vertices[3])};
+    AddQuad(*slot, quad, indices);
+    return;
+  }
+  SDL_Vertex* v = mBackdrop.Add(slot->page, mClip, vertexCount, indices, indexCount);
+  for (int i = 0; i < vertexCount; ++i) v[i] = convert(vertices[i]);
+  mBackdrop.Commit();
+}
+
+void SdlRenderer::AddQuad(const GlyphSlot& slot, const SDL_Vertex quad[4], const int* indices) {
+  if (slot.ink.empty) return;
+  SDL_Vertex cut[4];
+  const bool cutDown = CutToInk(quad, slot.ink, cut);
+  SDL_Vertex* v = mBackdrop.Add(slot.page, mClip, 4, indices, 6);
+  std::copy(cutDown ? cut : quad, (cutDown ? cut : quad) + 4, v);
   mBackdrop.Commit();
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {
   if (pixelSize < 1 || color.a <= 0) return;
   const SDL_Color c = ToSdl(color);
-  static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
   for (int g = 0; g < count; ++g) {
     const char32_t cp = glyphs[g].codepoint;
     if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
     const GlyphSlot* slot = Glyph(cp, pixelSize);
     if (!slot) continue;
     const Vec2* k = glyphs[g].corners;
-    SDL_Vertex* v = mBackdrop.Add(slot->page, mClip, 4, kIndices, 6);
-    v[0] = {{k[0].x, k[0].y}, c, {slot->u0, slot->v0}};
-    v[1] = {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}};
-    v[2] = {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}};
-    v[3] = {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}};
-    mBackdrop.Commit();
+    const SDL_Vertex quad[4] = {{{k[0].x, k[0].y}, c, {slot->u0, slot->v0}},
+                                {{k[1].x, k[1].y}, c, {slot->u1, slot->v0}},
+                                {{k[2].x, k[2].y}, c, {slot->u1, slot->v1}},
+                                {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}}};
+    AddQuad(*slot, quad, kQuadIndices);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/render/BackdropCache.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/InkBox.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -56,6 +57,7 @@ class SdlRenderer : public Renderer {
   struct GlyphSlot {
     SDL_Texture* page = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    InkBox ink;  // on the page
   };
   // Sprites by file and rasterised size; looked up without building a key string.
   struct SpriteKey {
@@ -83,6 +85,8 @@ class SdlRenderer : public Renderer {
   const GlyphSlot* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
   const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
   bool PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot);
+  // Queues a quad of `slot` (two triangles by `indices`), cut down to its ink.
+  void AddQuad(const GlyphSlot& slot, const SDL_Vertex quad[4], const int* indices);
   void TrimCaches();
   void ClearCaches();
   SDL_Renderer* mRenderer;
