@@ -3,12 +3,15 @@
 // display). After two seconds of warm-up, ten seconds of frames at a fixed 1/60 s of game time
 // each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms), the SDL
 // draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
-// (backdrop_frames) and how often it was drawn again (backdrop_builds).
+// (backdrop_frames) and how often it was drawn again (backdrop_builds). With WINDOW_FRAME_SHOTS set
+// to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
+// (frame-100.png ...), to compare the pictures of two builds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +32,20 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-void WindowFrame(bench::GameRun& run, engine::SdlRenderer& renderer) {
+// Where to save frame `frame` of the first repetition, or empty.
+std::string ShotPath(int repetition, int frame) {
+  const char* folder = std::getenv("WINDOW_FRAME_SHOTS");
+  if (!folder || repetition != 0 || (frame != 100 && frame != 300 && frame != 450)) return {};
+  return std::string(folder) + "/frame-" + std::to_string(frame) + ".png";
+}
+
+void WindowFrame(bench::GameRun& run, engine::SdlRenderer& renderer, const std::string& shot = {}) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
   }
   run.Frame();
   engine::DrawScene(*run.scene, renderer);
+  if (!shot.empty()) renderer.SaveScreenshot(shot);
   renderer.Present();
 }
 
@@ -45,6 +56,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   std::vector<double> frames;
   int drawCalls = 0;
   engine::BackdropCache::Stats backdrop;
+  static int repetition = 0;  // each repetition is a call
   for (auto _ : state) {
     bench::GameRun run(kBalls, "brickfall-bench-window");
     for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, renderer);
@@ -53,8 +65,10 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     const engine::BackdropCache::Stats before = renderer.backdropStats();
     double total = 0;
     for (int i = 0; i < kFrames; ++i) {
+      const std::string shot = ShotPath(repetition, i);
       const auto start = Clock::now();
-      WindowFrame(run, renderer);
+      WindowFrame(run, renderer, shot);
+      if (!shot.empty()) continue;  // saving is not part of the frame
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       total += frames.back();
     }
@@ -63,6 +77,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     backdrop.builds = renderer.backdropStats().builds - before.builds;
     backdrop.copies = renderer.backdropStats().copies - before.copies;
   }
+  ++repetition;
   state.counters["median_ms"] = Percentile(frames, 0.5);
   state.counters["p99_ms"] = Percentile(frames, 0.99);
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
