@@ -73,6 +73,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr const char* APPEAR_EFFECT_NAME = "AppearEffect";
   static constexpr const char* BOMB_EFFECT_NAME = "BombEffect";
   static constexpr const char* SLOTS_REWARD_NAME = "SlotsRewardAni";
+  static constexpr const char* IDLE_BRICKS_NAME = "IdleBricks";
   // Where the prize image starts: the slot machine's window.
   static constexpr engine::Vec2 SLOTS_REWARD_START{0, 753};
   static constexpr float SLOTS_REWARD_TIME = 0.8f;
@@ -108,7 +109,6 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr float EFFECT_SCALE = 100;
 
   Grid mOriginalItemsArray = LAYOUT;
-  Grid mItemsArray = LAYOUT;
   float evenRowStartX = -462;
   float oddRowStartX = -528;
   float colStartY = 453;
@@ -134,6 +134,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   std::vector<int> GetEmptyItemIndexList() const;
   std::vector<int> GetRewardEmptyItemIndexList() const;
   std::vector<int> GetIndexListWithTag(int tag) const;
+  // Kept up to date by setItemsDataWithIndex: the refill asks on every physics step.
   int GetItemCountWithTag(int tag) const;
   int GetOriginalItemIndexValue(int index) const;
   int GetItemsDataWithIndex(int index) const;
@@ -149,6 +150,10 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   engine::GameObject* AnimationParent() const;
   // The item object standing on a cell of that value (brick for 1 and 2, obstacle for 3).
   engine::GameObject* FindItemObject(int index, int value) const;
+  // Takes an item object off the board; does not touch the grid. A brick waits, inactive, for the
+  // next brick of its kind to take it again; an obstacle, or an object not on the board, is
+  // destroyed. Nothing for a brick already waiting.
+  void RemoveItem(engine::GameObject& item);
 
   // Start-up steps.
   void InitData();
@@ -213,7 +218,28 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   bool IsBelowBoard(const engine::GameObject& object, std::string_view name) const;
   engine::GameObject* ItemParent() const;
   engine::Vec3 HudIconPos(const char* hudName) const;
+  // Cell values run from EDGE_CELL to OBSTACLE_TAG; the count of each is kept.
+  static constexpr int kFirstValue = EDGE_CELL;
+  static constexpr int kValueCount = OBSTACLE_TAG - EDGE_CELL + 1;
+  using ValueCounts = std::array<int, kValueCount>;
+  static constexpr ValueCounts CountValues(const Grid& grid) {
+    ValueCounts counts{};
+    for (const auto& row : grid)
+      for (int v : row) ++counts[static_cast<size_t>(v - kFirstValue)];
+    return counts;
+  }
+  Grid mItemsArray = LAYOUT;
+  ValueCounts mValueCounts = CountValues(LAYOUT);
+  // The n-th cell (from 0, in grid order) holding one of the two values.
+  int NthCellWith(int n, int value, int orValue) const;
+
   void RemoveItemObject(int index, int value);
+  // Broken bricks of each kind (coin, token), under an inactive holder; at most a board's worth.
+  std::array<std::vector<engine::Ref<engine::GameObject>>, 2> mIdleBricks;
+  engine::Ref<engine::GameObject> mIdleBrickHolder;
+  engine::GameObject* IdleBrickHolder();
+  // A waiting brick of that kind back on the board (last among the items), or null.
+  engine::GameObject* TakeIdleBrick(int rewardType);
   void PlayAppearEffect(engine::Vec2 pos);
   void BombBlast();
   static void ReskinImage(engine::GameObject& object);

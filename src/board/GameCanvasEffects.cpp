@@ -89,12 +89,20 @@ void GameCanvasController::PlayGetCoinAnimation(float amount) {
 
 void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
   engine::Ref<engine::GameObject> effect =
-      Spawn(scene(), APPEAR_EFFECT_TEMPLATE, &gameObject(), APPEAR_EFFECT_NAME, pos, EFFECT_SCALE);
+      mEffects.Take(scene(), APPEAR_EFFECT_TEMPLATE, &gameObject(), APPEAR_EFFECT_NAME, pos, EFFECT_SCALE);
   if (!effect) return;
   auto* animator = effect->GetComponent<engine::Animator>();
-  if (animator) animator->SetBool(PLAY_PARAMETER, true);
-  auto remove = [effect] {
-    if (effect) engine::Destroy(*effect.get());
+  if (animator) {
+    // A reused effect starts over as a new one: unseen and unturned until its clip starts.
+    if (animator->runtimeAnimatorController)
+      animator->Play(animator->runtimeAnimatorController->defaultState);
+    animator->SetBool(PLAY_PARAMETER, true);
+  }
+  if (auto* renderer = effect->GetComponent<engine::SpriteRenderer>())
+    renderer->color = engine::Color::Clear();
+  effect->transform().SetLocalRotation(0);
+  auto release = [effect] {
+    if (effect) EffectPool::Release(*effect.get());
   };
-  StartCoroutine(GameTool::DelayToInvoke(remove, GameTool::GetClipLength(animator, APPEAR_CLIP)));
+  StartCoroutine(GameTool::DelayToInvoke(release, GameTool::GetClipLength(animator, APPEAR_CLIP)));
 }

@@ -15,22 +15,16 @@ constexpr float kStaggerStep = 0.02f;
 constexpr float kBombBlastDelay = 0.5f;
 constexpr float kBombRecoverDelay = 1.4f;
 constexpr float kBombRemoveDelay = 1.5f;
-
-template <class T>
-T PickOne(const std::vector<T>& list) {
-  return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
 }  // namespace
 
 void GameCanvasController::RecoverBrick() {
   auto* player = PlayerManager::Instance();
   if (!player) return;
-  // Most steps find the board full: count before building the lists.
-  if (GetItemCountWithTag(FREE_CELL) + GetItemCountWithTag(EDGE_CELL) < RECOVER_MIN_EMPTY) return;
-  const std::vector<int> rewardCells = GetRewardEmptyItemIndexList();
-  const std::vector<int> freeCells = GetEmptyItemIndexList();
+  const int freeCells = GetItemCountWithTag(FREE_CELL);
+  const int rewardCells = freeCells + GetItemCountWithTag(EDGE_CELL);  // free or edge
+  if (rewardCells < RECOVER_MIN_EMPTY) return;
   const bool obstaclesBarred =
-      GetItemCountWithTag(OBSTACLE_TAG) > RECOVER_MAX_OBSTACLES || freeCells.empty() || !mRecoverObstacles;
+      GetItemCountWithTag(OBSTACLE_TAG) > RECOVER_MAX_OBSTACLES || freeCells == 0 || !mRecoverObstacles;
 
   const int r = engine::Random::Range(1, 101);
   int tag = TOKEN_TAG;
@@ -41,11 +35,11 @@ void GameCanvasController::RecoverBrick() {
 
   if (tag == COIN_TAG) player->SetPlayerPutInCoinBrick(player->GetPlayerPutInCoinBrick() - 1);
   if (tag == OBSTACLE_TAG) {
-    const int index = PickOne(freeCells);
+    const int index = NthCellWith(engine::Random::Range(0, freeCells), FREE_CELL, FREE_CELL);
     setItemsDataWithIndex(index, OBSTACLE_TAG);
     createObstacle(GetCellPosition(index), index);
   } else {
-    const int index = PickOne(rewardCells);
+    const int index = NthCellWith(engine::Random::Range(0, rewardCells), FREE_CELL, EDGE_CELL);
     setItemsDataWithIndex(index, tag);
     CreateReward(tag, GetCellPosition(index), index, true);
   }
@@ -77,7 +71,7 @@ void GameCanvasController::ChangeAllToCoinBrick() {
     const int value = GetItemsDataWithIndex(index);
     if (IsItem(value)) {
       if (auto* item = FindItemObject(index, value)) {
-        engine::Destroy(*item);
+        RemoveItem(*item);
         setItemsDataWithIndex(index, COIN_TAG);
       }
     } else if (value == FREE_CELL || value == EDGE_CELL) {
@@ -99,7 +93,7 @@ void GameCanvasController::ChangeObstacleToToken() {
   for (int index : GetIndexListWithTag(OBSTACLE_TAG)) {
     setItemsDataWithIndex(index, TOKEN_TAG);
     if (auto* obstacle = FindItemObject(index, OBSTACLE_TAG)) {
-      engine::Destroy(*obstacle);
+      RemoveItem(*obstacle);
       CreateReward(TOKEN_TAG, GetCellPosition(index), index, true);
     }
   }
@@ -149,7 +143,7 @@ void GameCanvasController::BombBlast() {
       if (auto* money = item->GetComponent<MoneyController>()) money->Kill();
     // The cell is emptied whatever the hit did: a brick that outlived it (in its pause after a
     // hit, or with a fraction of a hit point left) goes too, so that no brick stands on a free cell.
-    if (item->IsAlive()) engine::Destroy(*item);
+    RemoveItem(*item);
     resetItemsData(index);
   }
 }
@@ -158,7 +152,7 @@ void GameCanvasController::ClearAllItems() {
   for (int index = 0; index < ROW * COL; ++index) {
     const int value = GetItemsDataWithIndex(index);
     if (engine::GameObject* item = FindItemObject(index, value)) {
-      engine::Destroy(*item);
+      RemoveItem(*item);
       resetItemsData(index);
     }
   }

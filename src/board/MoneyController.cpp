@@ -13,9 +13,12 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 
-void MoneyController::Awake() {
-  hp = HP_MAX;
-  UpdateOpacity();
+void MoneyController::Awake() { Restore(); }
+
+void MoneyController::Restore() {
+  isInvincible = false;
+  invincibleTimer = 0;
+  SetHp(HP_MAX);
 }
 
 void MoneyController::Update() {
@@ -43,8 +46,9 @@ void MoneyController::PlayAudio() {
 }
 
 void MoneyController::Break(GameCanvasController* board) {
-  if (board) board->resetItemsData(mIndex);
-  engine::Destroy(gameObject());
+  if (!board) return engine::Destroy(gameObject());
+  board->resetItemsData(mIndex);
+  board->RemoveItem(gameObject());
 }
 
 void MoneyController::beHit(int amount) {

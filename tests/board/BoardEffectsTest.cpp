@@ -78,7 +78,20 @@ TEST_F(BoardTest, AppearEffectGoesAfterItsClip) {
   ASSERT_TRUE(effect);
   EXPECT_FLOAT_EQ(effect->transform().localScale().x, Canvas::EFFECT_SCALE);
   AdvanceSeconds(1);
-  EXPECT_FALSE(effect);
+  EXPECT_FALSE(effect && effect->activeInHierarchy());  // gone: back in the board's pool
+  // The next brick's effect takes it again and plays its clip from the start, at the new brick.
+  board().setItemsDataWithIndex(30, Canvas::TOKEN_TAG);
+  board().CreateReward(Canvas::TOKEN_TAG, board().GetCellPosition(30), 30, true);
+  ASSERT_TRUE(effect && effect->activeInHierarchy());
+  EXPECT_EQ(effect->transform().localPosition().xy(), board().GetCellPosition(30));
+  EXPECT_EQ(effect->GetComponent<engine::SpriteRenderer>()->color.a, 0);
+  StepFrames(1);
+  const auto state = effect->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_EQ(state.name, "play");
+  EXPECT_LT(state.normalizedTime, 0.1f);
+  EXPECT_GT(effect->GetComponent<engine::SpriteRenderer>()->color.a, 0.5f);
+  AdvanceSeconds(1);
+  EXPECT_FALSE(effect->activeInHierarchy());
 }
 
 TEST_F(BoardTest, CountdownLabelTextsAndHiding) {
