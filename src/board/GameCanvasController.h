@@ -22,11 +22,12 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+class AppearEffect;
 class MoneyController;
-
 class MoneyTipController;
 
 class GameCanvasController : public engine::Component, public NotificationHandlers {
@@ -92,7 +93,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr const char* BOMB_EFFECT_TEMPLATE = "Prefabs/BombEffect";
   static constexpr const char* SLOTS_REWARD_TEMPLATE = "Prefabs/SlotsRewardAni";
 
-  // Animator parameter and clip of the appear effect (the coin-gain animation shares the parameter).
+  // Animator parameter of the coin-gain animation; the appear effect's clip.
   static constexpr const char* PLAY_PARAMETER = "play";
   static constexpr const char* APPEAR_CLIP = "appear";
 
@@ -123,6 +124,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
 
   // Grid geometry.
@@ -241,6 +243,16 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   // A waiting brick of that kind back on the board (last among the items), or null.
   engine::GameObject* TakeIdleBrick(int rewardType);
   void PlayAppearEffect(engine::Vec2 pos);
+  struct ShownAppear {
+    engine::Ref<AppearEffect> effect;
+    engine::Ref<engine::SpriteRenderer> renderer;
+    long long firstFrame;  // plays from this frame on, as a new object's animator would
+    double endsAt;         // game time when it goes back to the pool
+    float time;            // into its clip
+  };
+  std::vector<ShownAppear> mShownAppears;
+  // Poses an appear effect for this frame; false once it has gone.
+  static bool StepAppear(ShownAppear& shown);
   void BombBlast();
   static void ReskinImage(engine::GameObject& object);
   static void Shuffle(std::vector<int>& list);

@@ -1,15 +1,18 @@
 // The board's effect services: amount tips, ripples, floating words, the appear effect and the
 // coin-gain animation.
 
+#include <algorithm>
+
+#include "board/AppearEffect.h"
 #include "board/EffectControllers.h"
 #include "board/GameCanvasController.h"
 #include "board/GameSceneController.h"
 #include "board/MoneyTipController.h"
 #include "board/SlotsRewardAniController.h"
-#include "common/GameTool.h"
 #include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -88,21 +91,40 @@ void GameCanvasController::PlayGetCoinAnimation(float amount) {
 }
 
 void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
-  engine::Ref<engine::GameObject> effect =
+  engine::GameObject* object =
       mEffects.Take(scene(), APPEAR_EFFECT_TEMPLATE, &gameObject(), APPEAR_EFFECT_NAME, pos, EFFECT_SCALE);
-  if (!effect) return;
-  auto* animator = effect->GetComponent<engine::Animator>();
-  if (animator) {
-    // A reused effect starts over as a new one: unseen and unturned until its clip starts.
-    if (animator->runtimeAnimatorController)
-      animator->Play(animator->runtimeAnimatorController->defaultState);
-    animator->SetBool(PLAY_PARAMETER, true);
+  auto* effect = object ? object->GetComponent<AppearEffect>() : nullptr;
+  if (!effect || !effect->clip) return;
+  // Unseen and unturned until its clip starts, as a new one.
+  auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+  if (renderer) renderer->color = engine::Color::Clear();
+  object->transform().SetLocalRotation(0);
+  mShownAppears.push_back(
+      {effect, renderer, engine::Time::frameCount + 1, engine::Time::time + effect->clip->length, 0});
+}
+
+void GameCanvasController::Update() {
+  std::erase_if(mShownAppears, [](ShownAppear& shown) { return !StepAppear(shown); });
+}
+
+bool GameCanvasController::StepAppear(ShownAppear& shown) {
+  if (!shown.effect || !shown.effect->gameObject().activeInHierarchy()) return false;
+  engine::GameObject& object = shown.effect->gameObject();
+  if (engine::Time::time >= shown.endsAt - 1e-9) {
+    EffectPool::Release(object);
+    return false;
   }
-  if (auto* renderer = effect->GetComponent<engine::SpriteRenderer>())
-    renderer->color = engine::Color::Clear();
-  effect->transform().SetLocalRotation(0);
-  auto release = [effect] {
-    if (effect) EffectPool::Release(*effect.get());
-  };
-  StartCoroutine(GameTool::DelayToInvoke(release, GameTool::GetClipLength(animator, APPEAR_CLIP)));
+  if (engine::Time::frameCount < shown.firstFrame) return true;
+  if (engine::Time::frameCount > shown.firstFrame) shown.time += engine::Time::deltaTime;
+  const engine::AnimationClip& clip = *shown.effect->clip;
+  const float t = std::min(shown.time, clip.length);
+  for (const engine::AnimationTrack& track : clip.tracks) {
+    if (!track.path.empty() || track.keys.empty()) continue;
+    const engine::Keyframe k = track.Sample(t);
+    if (track.property == engine::AnimatedProperty::Rotation && object.transform().localRotation() != k.x)
+      object.transform().SetLocalRotation(k.x);
+    else if (track.property == engine::AnimatedProperty::Color && shown.renderer)
+      shown.renderer->color = {k.x, k.y, k.z, k.w};
+  }
+  return true;
 }

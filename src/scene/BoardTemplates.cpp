@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "board/AppearEffect.h"
 #include "board/BallController.h"
 #include "board/EffectControllers.h"
 #include "board/GameCanvasController.h"
@@ -111,18 +112,18 @@ GameObject& SpriteChild(Scene& s, GameObject& parent, const char* name, engine::
 
 using engine::AnimatedProperty;
 
-// A sparkle that turns and fades; the board shows it at scale 100.
-GameObject& AppearEffect(Scene& s, GameObject* parent) {
+// A sparkle that turns and fades; the board shows it at scale 100 and plays its clip.
+GameObject& AppearEffectObject(Scene& s, GameObject* parent) {
   GameObject& go = s.CreateGameObject(Canvas::APPEAR_EFFECT_NAME, parent);
   auto& renderer = go.AddComponent<engine::SpriteRenderer>();
   renderer.sprite = EffectSprite("appear_effect");
   renderer.sortingOrder = kEffectOrder;
   renderer.color = engine::Color::Clear();
-  auto clip = Clip(Canvas::APPEAR_CLIP, 0.45f,
-                   {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
-                    Track(AnimatedProperty::Color, "",
-                          {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
-  go.AddComponent<engine::Animator>().runtimeAnimatorController = FlagController(clip);
+  go.AddComponent<AppearEffect>().clip =
+      Clip(Canvas::APPEAR_CLIP, 0.45f,
+           {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
+            Track(AnimatedProperty::Color, "",
+                  {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
   return go;
 }
 
@@ -213,7 +214,7 @@ void RegisterBoardTemplates() {
            [](Scene& s, GameObject* p) -> GameObject& { return MoneyTip(s, p, "common/icon_token"); });
   Register(Canvas::COIN_MONEY_TIP_TEMPLATE,
            [](Scene& s, GameObject* p) -> GameObject& { return MoneyTip(s, p, "common/icon_coin"); });
-  Register(Canvas::APPEAR_EFFECT_TEMPLATE, AppearEffect);
+  Register(Canvas::APPEAR_EFFECT_TEMPLATE, AppearEffectObject);
   Register(Canvas::RIPPLE_TEMPLATE, Ripple);
   Register(Canvas::WORD_EFFECT_TEMPLATE, WordEffect);
   Register(Canvas::BOMB_EFFECT_TEMPLATE, BombEffect);

@@ -79,18 +79,29 @@ TEST_F(BoardTest, AppearEffectGoesAfterItsClip) {
   EXPECT_FLOAT_EQ(effect->transform().localScale().x, Canvas::EFFECT_SCALE);
   AdvanceSeconds(1);
   EXPECT_FALSE(effect && effect->activeInHierarchy());  // gone: back in the board's pool
-  // The next brick's effect takes it again and plays its clip from the start, at the new brick.
+  // The next brick's effect takes it again and plays its clip from the start, at the new brick:
+  // unseen until the next frame, then turning and fading, and gone after its 0.45 s.
   board().setItemsDataWithIndex(30, Canvas::TOKEN_TAG);
   board().CreateReward(Canvas::TOKEN_TAG, board().GetCellPosition(30), 30, true);
   ASSERT_TRUE(effect && effect->activeInHierarchy());
   EXPECT_EQ(effect->transform().localPosition().xy(), board().GetCellPosition(30));
-  EXPECT_EQ(effect->GetComponent<engine::SpriteRenderer>()->color.a, 0);
-  StepFrames(1);
-  const auto state = effect->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0);
-  EXPECT_EQ(state.name, "play");
-  EXPECT_LT(state.normalizedTime, 0.1f);
-  EXPECT_GT(effect->GetComponent<engine::SpriteRenderer>()->color.a, 0.5f);
-  AdvanceSeconds(1);
+  const auto* renderer = effect->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(renderer->color.a, 0);
+  EXPECT_EQ(effect->transform().localRotation(), 0);
+  const struct {
+    int frames;  // after the one it starts in
+    float rotation, alpha;
+  } poses[] = {{0, 0, 0.9f}, {15, 60 * 0.25f / 0.45f, 0.8f}, {24, 60 * 0.4f / 0.45f, 0.2f}};
+  int frame = -1;
+  for (const auto& pose : poses) {
+    StepFrames(pose.frames - frame);
+    frame = pose.frames;
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(effect->activeInHierarchy());
+    EXPECT_NEAR(effect->transform().localRotation(), pose.rotation, 1e-3);
+    EXPECT_NEAR(renderer->color.a, pose.alpha, 1e-4);
+  }
+  StepFrames(3);  // past 0.45 s since it was taken
   EXPECT_FALSE(effect->activeInHierarchy());
 }
 
