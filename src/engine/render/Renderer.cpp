@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 namespace engine {
 
 void Renderer::DrawQuad(const Sprite* sprite, Vec2 drawnSize, const Vec2 corners[4], Color color, Vec2 uvMin,
@@ -12,6 +14,21 @@ void Renderer::DrawQuad(const Sprite* sprite, Vec2 drawnSize, const Vec2 corners
   };
   static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
   DrawTriangles(sprite, drawnSize, v, 4, kIndices, 6);
+}
+
+void Renderer::DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color,
+                                  Color outline, float offset) {
+  std::vector<GlyphQuad> shifted(glyphs, glyphs + count);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const float scale = dx != 0 && dy != 0 ? kOutlineDiagonal : 1.f;
+      const Vec2 by{static_cast<float>(dx) * offset * scale, static_cast<float>(dy) * offset * scale};
+      for (int g = 0; g < count; ++g)
+        for (int k = 0; k < 4; ++k) shifted[g].corners[k] = glyphs[g].corners[k] + by;
+      DrawGlyphs(shifted.data(), count, pixelSize, outline);
+    }
+  DrawGlyphs(glyphs, count, pixelSize, color);
 }
 
 }  // namespace engine

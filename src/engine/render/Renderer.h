@@ -27,6 +27,9 @@ struct GlyphQuad {
   Vec2 corners[4];
 };
 
+// A diagonal copy of an outline is this share of the outline's offset away along each axis.
+inline constexpr float kOutlineDiagonal = 0.7071f;
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -41,6 +44,11 @@ class Renderer {
                              const int* indices, int indexCount) = 0;
   // Glyphs of the default font rendered `pixelSize` pixels high.
   virtual void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) = 0;
+  // The same glyphs over an outline: eight copies of each in `outline`, `offset` pixels away
+  // (left, right, up, down and the diagonals at the same distance). All the outlines go first, so
+  // that no neighbour's outline covers a glyph.
+  virtual void DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color,
+                                  Color outline, float offset);
   // Limits what is drawn from now on to a pixel rectangle (x, y: its top left); null lifts the limit.
   virtual void SetClipRect(const PixelRect* clip) { (void)clip; }
   // Writes the frame drawn so far as PNG; false (with a log line) when it cannot.

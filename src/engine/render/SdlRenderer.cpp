@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/OutlineGlyph.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,9 @@ constexpr size_t kMaxCachedSprites = 600;
 constexpr size_t kMaxAtlasPages = 8;
 constexpr int kAtlasSide = 1024;
 constexpr int kMaxAtlasSprite = 256;  // larger sprites get a texture of their own
+// Outline images have this many texels per glyph texel, so that filtering between their texels
+// stays close to what the eight filtered copies give.
+constexpr int kOutlineFine = 4;
 
 // Rasterised sizes step by a quarter octave, so that a tweened scale reuses a few textures.
 int QuantiseSide(float pixels) {
@@ -47,6 +51,22 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
     return s;
   }
   return IMG_Load(sprite.path.c_str());  // bitmaps are scaled when drawn
+}
+
+SDL_Surface* RenderGlyph(char32_t codepoint, int pixelSize) {
+  TTF_Font* font = Font::Open(pixelSize);
+  return font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
+}
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
+
+float Length(SDL_FPoint v) { return std::hypot(v.x, v.y); }
+
+// A glyph quad whose sides run along x and y (scaled or mirrored, not turned).
+bool IsUpright(const GlyphQuad& g) {
+  const Vec2* k = g.corners;
+  auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+  return same(k[0].y, k[1].y) && same(k[3].y, k[2].y) && same(k[0].x, k[3].x) && same(k[1].x, k[2].x);
 }
 
 }  // namespace
@@ -131,6 +151,7 @@ void SdlRenderer::ClearCaches() {
   mAtlasPages.clear();
   mSprites.clear();
   mGlyphs.clear();
+  mOutlines.clear();
 }
 
 void SdlRenderer::SetClipRect(const PixelRect* clip) {
@@ -215,13 +236,32 @@ const SdlRenderer::GlyphSlot* SdlRenderer::Glyph(char32_t codepoint, int pixelSi
   auto key = std::make_pair(codepoint, pixelSize);
   if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second.page ? &it->second : nullptr;
   GlyphSlot slot;
-  if (TTF_Font* font = Font::Open(pixelSize)) {
-    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
-      PlaceInAtlas(s, slot);
-      SDL_FreeSurface(s);
-    }
+  if (SDL_Surface* s = RenderGlyph(codepoint, pixelSize)) {
+    PlaceInAtlas(s, slot);
+    SDL_FreeSurface(s);
   }
   auto& stored = mGlyphs[key] = slot;
+  return stored.page ? &stored : nullptr;
+}
+
+const SdlRenderer::GlyphSlot* SdlRenderer::OutlineGlyph(char32_t codepoint, int pixelSize, int dx64, int dy64,
+                                                        Uint8 alpha) {
+  const auto key = std::make_tuple(codepoint, pixelSize, dx64, dy64, alpha);
+  if (auto it = mOutlines.find(key); it != mOutlines.end()) return it->second.page ? &it->second : nullptr;
+  GlyphSlot slot;
+  if (SDL_Surface* glyph = RenderGlyph(codepoint, pixelSize)) {
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      if (SDL_Surface* outline =
+              ComposeOutline(argb, static_cast<float>(dx64) / 64.f, static_cast<float>(dy64) / 64.f,
+                             static_cast<float>(alpha) / 255.f, kOutlineFine)) {
+        PlaceInAtlas(outline, slot);
+        SDL_FreeSurface(outline);
+      }
+      SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(glyph);
+  }
+  auto& stored = mOutlines[key] = slot;
   return stored.page ? &stored : nullptr;
 }
 
@@ -262,7 +302,7 @@ void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, 
   const SDL_Color c = ToSdl(color);
   for (int g = 0; g < count; ++g) {
     const char32_t cp = glyphs[g].codepoint;
-    if (cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
+    if (IsBlank(cp)) continue;
     const GlyphSlot* slot = Glyph(cp, pixelSize);
     if (!slot) continue;
     const Vec2* k = glyphs[g].corners;
@@ -272,6 +312,46 @@ void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, 
                                 {{k[3].x, k[3].y}, c, {slot->u0, slot->v1}}};
     AddQuad(*slot, quad, kQuadIndices);
   }
+}
+
+void SdlRenderer::DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color,
+                                     Color outline, float offset) {
+  if (pixelSize < 1 || color.a <= 0) return;
+  const SDL_Color line = ToSdl(outline);
+  if (ToSdl(color).a != 255 || !std::all_of(glyphs, glyphs + count, IsUpright)) {
+    Renderer::DrawOutlinedGlyphs(glyphs, count, pixelSize, color, outline, offset);
+    return;
+  }
+  const SDL_Color c{line.r, line.g, line.b, 255};  // the alpha is in the outline image
+  for (int g = 0; line.a > 0 && g < count; ++g) {
+    const char32_t cp = glyphs[g].codepoint;
+    if (IsBlank(cp)) continue;
+    const GlyphSlot* glyph = Glyph(cp, pixelSize);
+    if (!glyph) continue;
+    // The quad's sides per texel of the glyph; the offset in texels follows from them.
+    const Vec2* k = glyphs[g].corners;
+    const float w = std::round((glyph->u1 - glyph->u0) * kAtlasSide),
+                h = std::round((glyph->v1 - glyph->v0) * kAtlasSide);
+    const SDL_FPoint across{(k[1].x - k[0].x) / w, (k[1].y - k[0].y) / w};
+    const SDL_FPoint down{(k[3].x - k[0].x) / h, (k[3].y - k[0].y) / h};
+    if (Length(across) < 1e-4f || Length(down) < 1e-4f) continue;
+    const int dx64 = static_cast<int>(std::lround(offset / Length(across) * 64.f));
+    const int dy64 = static_cast<int>(std::lround(offset / Length(down) * 64.f));
+    const GlyphSlot* slot = OutlineGlyph(cp, pixelSize, dx64, dy64, line.a);
+    if (!slot) continue;
+    const float pad =
+        static_cast<float>(OutlinePad(static_cast<float>(dx64) / 64.f, static_cast<float>(dy64) / 64.f));
+    auto at = [&](int corner, float u, float v) -> SDL_FPoint {
+      return {k[corner].x + (across.x * u + down.x * v) * pad,
+              k[corner].y + (across.y * u + down.y * v) * pad};
+    };
+    const SDL_Vertex quad[4] = {{at(0, -1, -1), c, {slot->u0, slot->v0}},
+                                {at(1, 1, -1), c, {slot->u1, slot->v0}},
+                                {at(2, 1, 1), c, {slot->u1, slot->v1}},
+                                {at(3, -1, 1), c, {slot->u0, slot->v1}}};
+    AddQuad(*slot, quad, kQuadIndices);
+  }
+  DrawGlyphs(glyphs, count, pixelSize, color);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {

@@ -37,6 +37,10 @@ class SdlRenderer : public Renderer {
   void DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
   void DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) override;
+  // An opaque label's outline is drawn from one outline image per glyph (OutlineGlyph); a fading
+  // one as eight copies, so that its changing alpha does not make new images every frame.
+  void DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color, Color outline,
+                          float offset) override;
   void SetClipRect(const PixelRect* clip) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
@@ -84,6 +88,8 @@ class SdlRenderer : public Renderer {
   static int WatchEvent(void* self, SDL_Event* event);
   const GlyphSlot* SpriteTexture(const Sprite& sprite, Vec2 drawnSize);
   const GlyphSlot* Glyph(char32_t codepoint, int pixelSize);
+  // The outline image of a glyph for copies dx and dy texels away (in 64ths) blended at `alpha`.
+  const GlyphSlot* OutlineGlyph(char32_t codepoint, int pixelSize, int dx64, int dy64, Uint8 alpha);
   bool PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot);
   // Queues a quad of `slot` (two triangles by `indices`), cut down to its ink.
   void AddQuad(const GlyphSlot& slot, const SDL_Vertex quad[4], const int* indices);
@@ -94,6 +100,7 @@ class SdlRenderer : public Renderer {
   std::map<SpriteKey, GlyphSlot, SpriteKeyLess> mSprites;
   std::vector<SDL_Texture*> mOwnTextures;  // sprites too large for a page
   std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;
+  std::map<std::tuple<char32_t, int, int, int, Uint8>, GlyphSlot> mOutlines;
   std::vector<AtlasPage> mAtlasPages;
   GeometryBatch mBatch;
   BackdropCache mBackdrop;

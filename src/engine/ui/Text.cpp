@@ -122,22 +122,13 @@ void Text::DrawGraphic(DrawContext& context, const Canvas& canvas) {
   const float pixelsPerUnit = PixelsPerLocalUnit(context, canvas);
   const int pixelSize = static_cast<int>(std::lround(layoutFontSize() * pixelsPerUnit));
   if (outlineWidth > 0) {
-    // Eight copies around each character, under it.
-    const float d = outlineWidth * pixelsPerUnit;
     Color outline = outlineColor;
     outline.a *= color.a;
-    std::vector<GlyphQuad> shifted = glyphs;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (dx == 0 && dy == 0) continue;
-        const float scale = dx != 0 && dy != 0 ? 0.7071f : 1.f;
-        const Vec2 offset{dx * d * scale, dy * d * scale};
-        for (int q = 0; q < count; ++q)
-          for (int k = 0; k < 4; ++k) shifted[q].corners[k] = glyphs[q].corners[k] + offset;
-        context.renderer.DrawGlyphs(shifted.data(), count, pixelSize, outline);
-      }
+    context.renderer.DrawOutlinedGlyphs(glyphs.data(), count, pixelSize, color, outline,
+                                        outlineWidth * pixelsPerUnit);
+  } else {
+    context.renderer.DrawGlyphs(glyphs.data(), count, pixelSize, color);
   }
-  context.renderer.DrawGlyphs(glyphs.data(), count, pixelSize, color);
 }
 
 }  // namespace engine
