@@ -17,15 +17,6 @@ void RippleController::Begin() {
   if (mRenderer) mRenderer->color = engine::Color::White();
 }
 
-void RippleController::FixedUpdate() {
-  if (!mRenderer) return;
-  const float alpha = mRenderer->color.a - FADE_STEP;
-  mRenderer->color = {1, 1, 1, alpha};
-  const engine::Vec3 scale = transform().localScale();
-  if (scale.x <= GROW_LIMIT) transform().SetLocalScale({scale.x + GROW_STEP, scale.y + GROW_STEP, 0});
-  if (alpha <= GONE_ALPHA) EffectPool::Release(gameObject());
-}
-
 void WordEffectController::Awake() {
   mRender = GetComponent<engine::SpriteRenderer>();
   mAnimator = GetComponent<engine::Animator>();

@@ -2,6 +2,7 @@
 // The short effects of the board: the hit ripple, the floating word and the coin-gain animation.
 #include <string>
 
+#include "board/EffectSteps.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,16 +11,17 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-// Grows and fades out every physics step, then goes back to the board's effect pool.
-class RippleController : public engine::Component {
+// Grows and fades out every physics step (stepped by its parent's EffectSteps), then goes back to
+// the board's effect pool.
+class RippleController : public SteppedEffect {
  public:
   static constexpr float FADE_STEP = 0.008f;
   static constexpr float GROW_STEP = 5;
   static constexpr float GROW_LIMIT = 230;
   static constexpr float GONE_ALPHA = 0.000001f;
 
+  RippleController() : SteppedEffect(Kind::Ripple) {}
   void Awake() override;
-  void FixedUpdate() override;
   // Fully visible again (a ripple taken again from the pool).
   void Begin();
 

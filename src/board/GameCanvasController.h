@@ -28,7 +28,6 @@ class Transform;
 
 class AppearEffect;
 class MoneyController;
-class MoneyTipController;
 
 class GameCanvasController : public engine::Component, public NotificationHandlers {
  public:
@@ -211,8 +210,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void OpenMenu();
 
  private:
-  EffectPool mEffects{*this};                               // amount tips, ripples and floating words
-  std::vector<engine::Ref<MoneyTipController>> mShownTips;  // the amount tips on screen
+  EffectPool mEffects{*this};  // amount tips, ripples and floating words
   mutable engine::Ref<engine::GameObject> mAnimationParent;
   // The board's named parts found so far (the board holds hundreds of objects).
   mutable std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> mFoundChildren;

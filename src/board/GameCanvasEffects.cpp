@@ -5,6 +5,7 @@
 
 #include "board/AppearEffect.h"
 #include "board/EffectControllers.h"
+#include "board/EffectSteps.h"
 #include "board/GameCanvasController.h"
 #include "board/GameSceneController.h"
 #include "board/MoneyTipController.h"
@@ -30,19 +31,19 @@ engine::GameObject* Spawn(engine::Scene& scene, const char* path, engine::GameOb
 
 void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, float amount,
                                         const char* tipName) {
-  const char* path = !tipName || !*tipName ? MONEY_TIP_TEMPLATE : tipName;
+  const std::string_view path = !tipName || !*tipName ? MONEY_TIP_TEMPLATE : tipName;
   engine::GameObject* parent = AnimationParent();
-  std::erase_if(mShownTips, [](const engine::Ref<MoneyTipController>& t) {
-    return !t || !t->gameObject().activeInHierarchy();
-  });
+  // The amount tips on screen, in the order they were shown (a new one joins the list at once).
+  const std::vector<MoneyTipController*>* shown = parent ? &EffectSteps::Of(*parent).Tips() : nullptr;
   // A tip of the same kind still rising from this spot takes the amount.
-  for (const auto& rising : mShownTips)
-    if (rising->Joins(path, pos)) {
-      rising->JoinAmount(amount);
-      rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
-      return;
-    }
-  engine::GameObject* tip = mEffects.Take(scene(), path, parent, MONEY_TIP_NAME, pos, 1);
+  if (shown)
+    for (MoneyTipController* rising : *shown)
+      if (rising->Joins(path, pos)) {
+        rising->JoinAmount(amount);
+        rising->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
+        return;
+      }
+  engine::GameObject* tip = mEffects.Take(scene(), path.data(), parent, MONEY_TIP_NAME, pos, 1);
   if (!tip) return;
   if (auto* controller = tip->GetComponent<MoneyTipController>()) {
     controller->Begin();
@@ -51,12 +52,11 @@ void GameCanvasController::PlayMoneyTip(engine::Color color, engine::Vec2 pos, f
     controller->SetShownFrom(path, pos);
     controller->KeepInside(GameSceneController::BOARD_HALF_WIDTH);
     // Over a neighbour's rising amount, the new one starts above it instead of garbling both.
-    for (int tries = 0; tries < 4; ++tries) {
-      const MoneyTipController* below = controller->LastOverlapped(mShownTips);
+    for (int tries = 0; shown && tries < 4; ++tries) {
+      const MoneyTipController* below = controller->LastOverlapped(*shown);
       if (!below) break;
       controller->StartAbove(*below);
     }
-    mShownTips.emplace_back(controller);
   }
 }
 

@@ -23,7 +23,7 @@ void MoneyTipController::Begin() {
   SetAmountScale({START_SCALE, START_SCALE});
 }
 
-void MoneyTipController::FixedUpdate() {
+void MoneyTipController::Step() {
   if (mRemoving) {
     ++mRemoveSteps;
     if (static_cast<float>(mRemoveSteps) * engine::Time::fixedDeltaTime >= REMOVE_DELAY - 1e-4f)
@@ -47,7 +47,7 @@ void MoneyTipController::SetAmount(float amount, const std::string& pre) {
 }
 
 bool MoneyTipController::Joins(std::string_view templatePath, engine::Vec2 at) const {
-  return !mRemoving && !mTemplatePath.empty() && mTemplatePath == templatePath && mShownAt == at;
+  return !mRemoving && mShownAt == at && !mTemplatePath.empty() && mTemplatePath == templatePath;
 }
 
 void MoneyTipController::KeepInside(float halfWidth) {
@@ -91,15 +91,15 @@ bool MoneyTipController::Overlaps(const MoneyTipController& other) const {
 }
 
 const MoneyTipController* MoneyTipController::LastOverlapped(
-    const std::vector<engine::Ref<MoneyTipController>>& tips) const {
+    const std::vector<MoneyTipController*>& tips) const {
   const Box mine = GrownBox();
   const MoneyTipController* last = nullptr;
-  for (const auto& other : tips) {
-    if (other.get() == this || other->mRemoving) continue;
+  for (const MoneyTipController* other : tips) {
+    if (other == this || other->mRemoving) continue;
     // Most tips rise at other heights: the cheap half of the box first.
     const engine::Vec2 span = other->GrownSpan();
     if (span.x >= mine.top || mine.bottom >= span.y) continue;
-    if (mine.Overlaps(other->GrownBox())) last = other.get();
+    if (mine.Overlaps(other->GrownBox())) last = other;
   }
   return last;
 }

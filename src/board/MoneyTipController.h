@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/EffectSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class MoneyTipController : public engine::Component {
+class MoneyTipController : public SteppedEffect {
  public:
   static constexpr const char* LABEL_NAME = "Amount";
   static constexpr const char* AMOUNT_PREFIX = "+";
@@ -30,9 +31,11 @@ class MoneyTipController : public engine::Component {
   engine::Vec2 mOriginalPos;
   bool mRemoving = false;
 
+  MoneyTipController() : SteppedEffect(Kind::Tip) {}
   void Awake() override;
   void Start() override;
-  void FixedUpdate() override;
+  // One physics step (by its parent's EffectSteps).
+  void Step();
   // Starts the rise from where the tip stands now (a tip taken again from the pool too).
   void Begin();
 
@@ -47,7 +50,7 @@ class MoneyTipController : public engine::Component {
   // Whether the two amounts, fully grown where the tips stand now, would overlap.
   bool Overlaps(const MoneyTipController& other) const;
   // The last of `tips`, other than this one and not fading out, that this one would overlap.
-  const MoneyTipController* LastOverlapped(const std::vector<engine::Ref<MoneyTipController>>& tips) const;
+  const MoneyTipController* LastOverlapped(const std::vector<MoneyTipController*>& tips) const;
   // Restarts the rise just above `other`.
   void StartAbove(const MoneyTipController& other);
   void SetAmountColor(engine::Color color);

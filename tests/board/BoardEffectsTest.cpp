@@ -32,6 +32,37 @@ TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125StepsAndTheNextReusesIt)
   EXPECT_FLOAT_EQ(ripple->GetComponent<engine::SpriteRenderer>()->color.a, 1);
 }
 
+// Ripples are stepped together: one that is hidden with its layer waits, one destroyed in its
+// fade leaves the others fading on.
+TEST_F(BoardTest, RipplesWaitWhileTheirLayerIsHiddenAndOneDestroyedLeavesTheOthersFading) {
+  StartBoard();
+  engine::GameObject* layer = board().AnimationParent();
+  ASSERT_NE(layer, nullptr);
+  board().playRipple({0, 0});
+  board().playRipple({50, 0});
+  board().playRipple({100, 0});
+  auto ripples = scene().FindObjectsOfType<RippleController>();
+  ASSERT_EQ(ripples.size(), 3u);
+  auto alpha = [](RippleController* r) { return r->GetComponent<engine::SpriteRenderer>()->color.a; };
+  StepPhysics(10);
+  const float shown = alpha(ripples[0]);
+  EXPECT_NEAR(shown, 1 - 10 * RippleController::FADE_STEP, 1e-4);
+  layer->SetActive(false);
+  StepPhysics(20);
+  layer->SetActive(true);
+  EXPECT_FLOAT_EQ(alpha(ripples[0]), shown);
+  EXPECT_FLOAT_EQ(ripples[0]->transform().localScale().x, ripples[2]->transform().localScale().x);
+  engine::Ref<RippleController> kept(ripples[2]);
+  engine::Destroy(ripples[1]->gameObject());
+  StepPhysics(10);
+  ASSERT_TRUE(kept);
+  EXPECT_NEAR(alpha(ripples[0]), 1 - 20 * RippleController::FADE_STEP, 1e-4);
+  EXPECT_FLOAT_EQ(alpha(kept.get()), alpha(ripples[0]));
+  StepPhysics(110);
+  EXPECT_FALSE(ripples[0]->gameObject().activeInHierarchy());
+  EXPECT_FALSE(kept->gameObject().activeInHierarchy());
+}
+
 TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
   StartBoard();
   board().PlayFloatWordEffect("common/word_token", {0, 100});

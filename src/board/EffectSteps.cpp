@@ -1,0 +1,81 @@
+#include "board/EffectSteps.h"
+
+#include <algorithm>
+
+#include "board/EffectControllers.h"
+#include "board/EffectPool.h"
+#include "board/MoneyTipController.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+void SteppedEffect::OnEnable() {
+  engine::GameObject* parent = gameObject().parent();
+  EffectSteps& steps = EffectSteps::Of(parent ? *parent : gameObject());
+  mSteps = &steps;
+  steps.Add(*this, mKind);
+}
+
+void SteppedEffect::OnDisable() {
+  if (mSteps) mSteps->Remove(*this, mKind);
+  mSteps.reset();
+}
+
+EffectSteps& EffectSteps::Of(engine::GameObject& host) {
+  if (auto* steps = host.GetComponent<EffectSteps>()) return *steps;
+  return host.AddComponent<EffectSteps>();
+}
+
+// OnEnable and OnDisable come in pairs: an effect is never added twice.
+void EffectSteps::Add(SteppedEffect& effect, SteppedEffect::Kind kind) {
+  if (kind == SteppedEffect::Kind::Tip) return mTips.push_back(static_cast<MoneyTipController*>(&effect));
+  auto& ripple = static_cast<RippleController&>(effect);
+  ripple.mSlot = mRipples.size();
+  mRipples.push_back({&ripple, ripple.GetComponent<engine::SpriteRenderer>(), &ripple.transform(), true});
+}
+
+void EffectSteps::Remove(SteppedEffect& effect, SteppedEffect::Kind kind) {
+  if (kind == SteppedEffect::Kind::Tip) {
+    if (auto at = std::find(mTips.begin(), mTips.end(), &effect); at != mTips.end()) mTips.erase(at);
+    return;
+  }
+  const size_t slot = effect.mSlot;
+  if (slot >= mRipples.size() || mRipples[slot].effect != &effect) return;
+  // The last one takes its place.
+  mRipples[slot] = mRipples.back();
+  mRipples[slot].effect->mSlot = slot;
+  mRipples.pop_back();
+}
+
+void EffectSteps::FixedUpdate() {
+  StepRipples();
+  StepTips();
+}
+
+// By index in both loops: an effect that ends leaves its list, and the next one takes its place.
+
+void EffectSteps::StepRipples() {
+  using R = RippleController;
+  for (size_t i = 0; i < mRipples.size();) {
+    Ripple& r = mRipples[i];
+    const RippleController* effect = r.effect;
+    if (r.renderer) {
+      const float alpha = r.renderer->color.a - R::FADE_STEP;
+      r.renderer->color = {1, 1, 1, alpha};
+      if (r.growing) {
+        const engine::Vec3 scale = r.transform->localScale();
+        r.growing = scale.x <= R::GROW_LIMIT;
+        if (r.growing) r.transform->SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
+      }
+      if (alpha <= R::GONE_ALPHA) EffectPool::Release(r.transform->gameObject());
+    }
+    if (i < mRipples.size() && mRipples[i].effect == effect) ++i;
+  }
+}
+
+void EffectSteps::StepTips() {
+  for (size_t i = 0; i < mTips.size();) {
+    MoneyTipController* tip = mTips[i];
+    tip->Step();
+    if (i < mTips.size() && mTips[i] == tip) ++i;
+  }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Effects that change every physics step (hit ripples, amount tips). Instead of a scene callback
+// each, the active ones are stepped in one loop by the EffectSteps of their parent, which the
+// first of them adds there. A ripple's step needs only its renderer and, while it grows, its
+// transform: the list holds those, so that the loop reads little besides what it writes.
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+class EffectSteps;
+class MoneyTipController;
+class RippleController;
+
+// On its parent's EffectSteps while active.
+class SteppedEffect : public engine::Component {
+ public:
+  enum class Kind { Ripple, Tip };
+
+  explicit SteppedEffect(Kind kind) : mKind(kind) {}
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class EffectSteps;
+  Kind mKind;
+  engine::Ref<EffectSteps> mSteps;  // set while it is on their list
+  size_t mSlot = 0;                 // a ripple's place in their list
+};
+
+class EffectSteps : public engine::Component {
+ public:
+  // Those of `host`, added on first need.
+  static EffectSteps& Of(engine::GameObject& host);
+  // The active amount tips, in the order they became active.
+  const std::vector<MoneyTipController*>& Tips() const { return mTips; }
+
+  void FixedUpdate() override;
+
+ private:
+  friend class SteppedEffect;
+  struct Ripple {
+    RippleController* effect;
+    engine::SpriteRenderer* renderer;
+    engine::Transform* transform;
+    bool growing;
+  };
+  void Add(SteppedEffect& effect, SteppedEffect::Kind kind);
+  void Remove(SteppedEffect& effect, SteppedEffect::Kind kind);
+  void StepRipples();
+  void StepTips();
+
+  std::vector<Ripple> mRipples;  // in no particular order
+  std::vector<MoneyTipController*> mTips;
+};
