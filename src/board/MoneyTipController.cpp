@@ -30,14 +30,18 @@ void MoneyTipController::Step() {
       EffectPool::Release(gameObject());
     return;
   }
-  const engine::Vec3 at = transform().localPosition();
+  engine::Transform& tip = gameObject().transform();
+  const engine::Vec3 at = tip.localPosition();
   if (at.y > mOriginalPos.y + RISE) {
     mRemoving = true;
     return;
   }
-  transform().SetLocalPosition({at.x, at.y + engine::Time::fixedDeltaTime * RISE_SPEED, 0});
-  const engine::Vec2 scale = GetAmountScale();
-  SetAmountScale({scale.x + SCALE_STEP, scale.y + SCALE_STEP});
+  tip.SetLocalPosition({at.x, at.y + engine::Time::fixedDeltaTime * RISE_SPEED, 0});
+  if (auto* label = Label()) {
+    engine::Transform& grown = label->gameObject().transform();
+    const engine::Vec3 scale = grown.localScale();
+    grown.SetLocalScale({scale.x + SCALE_STEP, scale.y + SCALE_STEP, 0});
+  }
 }
 
 void MoneyTipController::SetAmount(float amount, const std::string& pre) {

@@ -34,6 +34,10 @@ std::string PotRewardController::AmountText(float amount) {
 }
 
 void PotRewardController::UpdateSkillUI(const Skill& skill) {
+  const ThemeManager* themes = ThemeManager::Instance();
+  Shown shown{skill.rewardType, skill.id, skill.extraId, skill.rewardAmount, themes ? themes->Theme : ""};
+  if (mShown == shown) return;
+  mShown = std::move(shown);
   engine::GameObject* icon = gameObject().Find(ICON_NAME);
   engine::GameObject* label = gameObject().Find(TEXT_NAME);
   auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The label above a bottom pot: an icon and an amount showing the skill the pot carries. It
 // refreshes from its pot's slot whenever any pot fires (notification UpdateSkill).
+#include <optional>
 #include <string>
 
 #include "common/NotificationHandlers.h"
@@ -34,4 +35,14 @@ class PotRewardController : public engine::Component, public NotificationHandler
   void UpdateSkillUI(const Skill& skill);
   // The amount as the label writes it: shortest form, 2 for 2.0, 0.5 for 0.5.
   static std::string AmountText(float amount);
+
+ private:
+  // What the label was last given: the same skill again in the same theme changes nothing.
+  struct Shown {
+    int rewardType, id, extraId;
+    float rewardAmount;
+    std::string theme;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> mShown;
 };
