@@ -57,17 +57,23 @@ void EffectSteps::StepRipples() {
   using R = RippleController;
   for (size_t i = 0; i < mRipples.size();) {
     Ripple& r = mRipples[i];
-    const RippleController* effect = r.effect;
-    if (r.renderer) {
-      const float alpha = r.renderer->color.a - R::FADE_STEP;
-      r.renderer->color = {1, 1, 1, alpha};
-      if (r.growing) {
-        const engine::Vec3 scale = r.transform->localScale();
-        r.growing = scale.x <= R::GROW_LIMIT;
-        if (r.growing) r.transform->SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
-      }
-      if (alpha <= R::GONE_ALPHA) EffectPool::Release(r.transform->gameObject());
+    if (!r.renderer) {
+      ++i;
+      continue;
     }
+    const float alpha = r.renderer->color.a - R::FADE_STEP;
+    r.renderer->color = {1, 1, 1, alpha};
+    if (r.growing) {
+      const engine::Vec3 scale = r.transform->localScale();
+      r.growing = scale.x <= R::GROW_LIMIT;
+      if (r.growing) r.transform->SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
+    }
+    if (alpha > R::GONE_ALPHA) {
+      ++i;
+      continue;
+    }
+    const RippleController* effect = r.effect;
+    EffectPool::Release(r.transform->gameObject());
     if (i < mRipples.size() && mRipples[i].effect == effect) ++i;
   }
 }

@@ -46,8 +46,8 @@ void MoneyTipController::Step() {
 
 void MoneyTipController::SetAmount(float amount, const std::string& pre) {
   mAmount = amount;
-  mPre = pre;
-  if (auto* label = Label()) label->text = AMOUNT_PREFIX + pre + FloatText(amount);
+  if (&pre != &mPre) mPre = pre;  // a joined amount keeps its prefix
+  if (auto* label = Label()) label->text.assign(AMOUNT_PREFIX).append(mPre).append(FloatText(amount));
 }
 
 bool MoneyTipController::Joins(std::string_view templatePath, engine::Vec2 at) const {
