@@ -33,7 +33,7 @@ TEST_F(BoardTest, RippleGrowsToAtMost235AndFadesOutIn125StepsAndTheNextReusesIt)
 }
 
 // Ripples are stepped together: one that is hidden with its layer waits, one destroyed in its
-// fade leaves the others fading on.
+// fade leaves the others fading on, and one taken again starts over.
 TEST_F(BoardTest, RipplesWaitWhileTheirLayerIsHiddenAndOneDestroyedLeavesTheOthersFading) {
   StartBoard();
   engine::GameObject* layer = board().AnimationParent();
@@ -61,6 +61,14 @@ TEST_F(BoardTest, RipplesWaitWhileTheirLayerIsHiddenAndOneDestroyedLeavesTheOthe
   StepPhysics(110);
   EXPECT_FALSE(ripples[0]->gameObject().activeInHierarchy());
   EXPECT_FALSE(kept->gameObject().activeInHierarchy());
+  // Taken again, a ripple fades and grows from the start.
+  board().playRipple({0, 0});
+  StepPhysics(10);
+  auto again = scene().FindObjectsOfType<RippleController>();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NEAR(alpha(again[0]), 1 - 10 * RippleController::FADE_STEP, 1e-4);
+  EXPECT_FLOAT_EQ(again[0]->transform().localScale().x,
+                  Canvas::EFFECT_SCALE + 10 * RippleController::GROW_STEP);
 }
 
 TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
