@@ -21,10 +21,14 @@ void MoneyController::Restore() {
   SetHp(HP_MAX);
 }
 
+void MoneyController::Start() { SetUpdating(isInvincible); }
+
 void MoneyController::Update() {
-  if (!isInvincible) return;
+  if (!isInvincible) return SetUpdating(false);
   invincibleTimer -= engine::Time::deltaTime;
-  if (invincibleTimer < 0) isInvincible = false;
+  if (invincibleTimer >= 0) return;
+  isInvincible = false;
+  SetUpdating(false);  // until the next hit
 }
 
 void MoneyController::UpdateOpacity() {
@@ -55,6 +59,7 @@ void MoneyController::beHit(int amount) {
   if (isInvincible) return;
   isInvincible = true;
   invincibleTimer = timeInvincible;
+  SetUpdating(true);
   PlayAudio();
 
   GameCanvasController* board = GameTool::GetGameCanvasController();

@@ -22,6 +22,8 @@ class MoneyController : public engine::Component {
   float timeInvincible = 0.2f;
 
   void Awake() override;
+  void Start() override;
+  // Counts the pause after a hit down; the brick is not updated outside it.
   void Update() override;
   void OnCollisionEnter2D(engine::Collision2D&) override { beHit(1); }
   void OnCollisionStay2D(engine::Collision2D&) override { beHit(1); }

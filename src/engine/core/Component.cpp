@@ -21,6 +21,12 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+void Component::SetUpdating(bool on) {
+  if (mUpdating == on) return;
+  mUpdating = on;
+  if (mHasUpdate && !mDestroyed) scene().UpdatingChanged(*this);
+}
+
 void Component::StartCoroutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
 void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
 

@@ -32,6 +32,10 @@ class Component : public Object {
   void SetEnabled(bool on);
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Whether the scene calls Update (on at first). A component with nothing to do for a while can
+  // switch it off; switched on again, it updates after those already updating. Its other
+  // callbacks, FixedUpdate included, go on either way.
+  void SetUpdating(bool on);
 
   template <class T>
   T* GetComponent() const;
@@ -73,6 +77,7 @@ class Component : public Object {
   bool mDestroyDelivered = false;  // OnDisable/OnDestroy delivered
   // Whether the concrete class has its own Update / FixedUpdate: the scene walks only those.
   bool mHasUpdate = true;
+  bool mUpdating = true;
   bool mHasFixedUpdate = true;
   bool mHasCollisionStay = true;
   // Places in the scene's lists.

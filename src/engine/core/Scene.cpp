@@ -53,10 +53,17 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component& c) {
   mComponents.Add(&c);
-  if (c.mHasUpdate) mUpdaters.Add(&c);
+  if (c.mHasUpdate && c.mUpdating) mUpdaters.Add(&c);
   if (c.mHasFixedUpdate) mFixedUpdaters.Add(&c);
   if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
   if (c.mGameObject->mDestroyed) Destroy(c);  // its object is on its way out: it goes along
+}
+
+void Scene::UpdatingChanged(Component& c) {
+  if (c.mUpdating)
+    mUpdaters.Add(&c);
+  else
+    mUpdaters.Remove(&c);
 }
 
 void Scene::ActivateComponent(Component& c) {

@@ -100,6 +100,7 @@ class Scene {
   };
 
   void Register(Component& c);
+  void UpdatingChanged(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
   void DeactivateComponent(Component& c);
   void OnHierarchyActiveChanged(GameObject& root);
@@ -123,7 +124,7 @@ class Scene {
   // Creation order, live and pending removal; null entries are holes left by removal.
   SlotList<GameObject, &GameObject::mSlot, std::unique_ptr<GameObject>> mObjects;
   SlotList<Component, &Component::mSceneSlot> mComponents;
-  SlotList<Component, &Component::mUpdateSlot> mUpdaters;      // those with their own Update
+  SlotList<Component, &Component::mUpdateSlot> mUpdaters;      // those with their own Update, updating
   SlotList<Component, &Component::mFixedSlot> mFixedUpdaters;  // those with their own FixedUpdate
   // Marked, callbacks and removal due; the removal swaps them with the second list of each pair.
   std::vector<Component*> mDestroyedComponents, mRemovingComponents;

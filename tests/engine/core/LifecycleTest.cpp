@@ -133,6 +133,31 @@ TEST_F(LifecycleTest, AnUpdateThatSwitchesAnotherOffOrOnCountsInTheSameFrame) {
                                                "b.OnDisable ", "b.OnEnable b.Update "}));
 }
 
+TEST_F(LifecycleTest, AComponentNotUpdatingStillStepsAndComesBackAfterTheOthers) {
+  GameObject& g = scene().CreateGameObject("g");
+  auto& a = g.AddComponent<Recorder>("a");
+  g.AddComponent<Recorder>("b");
+  StepFrames(1);
+  a.SetUpdating(false);
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "b.Update"}));
+  // On again, also across a deactivation: it updates after b from now on.
+  g.SetActive(false);
+  g.SetActive(true);
+  a.SetUpdating(true);
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "b.Update", "a.Update"}));
+  a.SetUpdating(false);
+  engine::Destroy(a);
+  a.SetUpdating(true);  // destroyed: stays off
+  gCalls.clear();
+  StepFrames(2);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"b.FixedUpdate", "b.Update", "a.OnDisable", "a.OnDestroy",
+                                              "b.FixedUpdate", "b.Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
   GameObject& parent = scene().CreateGameObject("parent");
   GameObject& child = scene().CreateGameObject("child", &parent);
