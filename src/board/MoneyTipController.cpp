@@ -12,6 +12,7 @@ void MoneyTipController::Awake() {
     mLabel = label->GetComponent<engine::Text>();
     mLabelRect = label->GetComponent<engine::RectTransform>();
   }
+  MeasureLabelSpan();
 }
 
 void MoneyTipController::Start() { Begin(); }
@@ -68,12 +69,17 @@ void MoneyTipController::KeepInside(float halfWidth) {
 }
 
 engine::Vec2 MoneyTipController::GrownSpan() const {
-  const float y = transform().localPosition().y;
+  const float y = gameObject().transform().localPosition().y;
+  if (!mLabelRect) return {y, y};
+  const float middle = y + mLabelSpan.x;
+  return {middle - mLabelSpan.y, middle + mLabelSpan.y};
+}
+
+void MoneyTipController::MeasureLabelSpan() {
   const engine::Text* label = Label();
-  if (!label || !mLabelRect) return {y, y};
-  const float middle = y + label->transform().localPosition().y;
-  const float half = static_cast<float>(label->fontSize) * LARGEST_SCALE / 2;
-  return {middle - half, middle + half};
+  mLabelSpan = label ? engine::Vec2{label->transform().localPosition().y,
+                                    static_cast<float>(label->fontSize) * LARGEST_SCALE / 2}
+                     : engine::Vec2{};
 }
 
 MoneyTipController::Box MoneyTipController::GrownBox() const {
@@ -127,6 +133,7 @@ void MoneyTipController::SetAmountColor(engine::Color color) {
 
 void MoneyTipController::SetAmountSize(int size) {
   if (auto* label = Label()) label->fontSize = size;
+  MeasureLabelSpan();
 }
 
 int MoneyTipController::GetAmountSize() const {

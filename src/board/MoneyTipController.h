@@ -69,9 +69,12 @@ class MoneyTipController : public SteppedEffect {
   };
   Box GrownBox() const;
   engine::Vec2 GrownSpan() const;  // the box's bottom and top only
+  void MeasureLabelSpan();
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
   engine::Ref<engine::RectTransform> mLabelRect;
+  // The label's middle above the tip and half its grown height: they change only with the size.
+  engine::Vec2 mLabelSpan;
   float mAmount = 0;
   std::string mPre, mTemplatePath;
   engine::Vec2 mShownAt;
