@@ -1,10 +1,11 @@
 #pragma once
-// Whether a component class has its own Update / FixedUpdate / OnCollisionStay2D, known when it
-// is added, so that the scene walks only the components that do something each frame or step.
+// Whether a component class has its own Update / FixedUpdate / contact callbacks, known when it
+// is added, so that the scene and the physics bridge call only the components that do something.
 #include <type_traits>
 
 namespace engine {
 class Component;
+class Collider2D;
 struct Collision2D;
 
 namespace detail {
@@ -23,6 +24,8 @@ using ComponentMember = Signature Component::*;
 BRICKFALL_OVERRIDES_TRAIT(OverridesUpdate, Update, void())
 BRICKFALL_OVERRIDES_TRAIT(OverridesFixedUpdate, FixedUpdate, void())
 BRICKFALL_OVERRIDES_TRAIT(OverridesCollisionStay, OnCollisionStay2D, void(Collision2D&))
+BRICKFALL_OVERRIDES_TRAIT(OverridesCollisionEnter, OnCollisionEnter2D, void(Collision2D&))
+BRICKFALL_OVERRIDES_TRAIT(OverridesTriggerEnter, OnTriggerEnter2D, void(Collider2D&))
 #undef BRICKFALL_OVERRIDES_TRAIT
 }  // namespace detail
 }  // namespace engine

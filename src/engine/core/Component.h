@@ -50,8 +50,11 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnCollisionEnter2D(Collision2D&) {}
   virtual void OnCollisionStay2D(Collision2D&) {}
-  // Whether the class has its own OnCollisionStay2D (the physics world skips stays nobody hears).
+  // Whether the class has its own contact callbacks (the physics world calls only those, and
+  // skips stays nobody hears).
   bool hasCollisionStay() const { return mHasCollisionStay; }
+  bool hasCollisionEnter() const { return mHasCollisionEnter; }
+  bool hasTriggerEnter() const { return mHasTriggerEnter; }
 
   // Timed routines run until they finish, the component is destroyed or its object deactivated.
   // The routine runs at once up to its first wait.
@@ -80,6 +83,8 @@ class Component : public Object {
   bool mUpdating = true;
   bool mHasFixedUpdate = true;
   bool mHasCollisionStay = true;
+  bool mHasCollisionEnter = true;
+  bool mHasTriggerEnter = true;
   // Places in the scene's lists.
   size_t mSceneSlot = 0, mUpdateSlot = 0, mFixedSlot = 0;
 };

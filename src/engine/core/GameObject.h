@@ -127,6 +127,8 @@ T& GameObject::AddComponent(Args&&... args) {
   owned->mHasUpdate = detail::OverridesUpdate<T>::value;
   owned->mHasFixedUpdate = detail::OverridesFixedUpdate<T>::value;
   owned->mHasCollisionStay = detail::OverridesCollisionStay<T>::value;
+  owned->mHasCollisionEnter = detail::OverridesCollisionEnter<T>::value;
+  owned->mHasTriggerEnter = detail::OverridesTriggerEnter<T>::value;
   AttachComponent(std::move(owned));
   return ref;
 }

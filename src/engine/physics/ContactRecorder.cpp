@@ -13,16 +13,21 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool Live(const Collider2D* c) { return c->IsAlive() && c->isActiveAndEnabled(); }
 
-// Calls fn on every enabled component of the object, while the object stays alive and active.
-template <class Fn>
-void Deliver(GameObject& object, Fn&& fn) {
+// Calls fn on every enabled component of the object that hears it, while the object stays alive
+// and active.
+template <class Hears, class Fn>
+void Deliver(GameObject& object, Hears&& hears, Fn&& fn) {
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
-    if (object.destroyed() || !object.activeInHierarchy()) return;
     Component& c = *components[i];
+    if (!hears(c)) continue;
+    if (object.destroyed() || !object.activeInHierarchy()) return;
     if (c.IsAlive() && c.enabled()) fn(c);
   }
 }
+bool HearsTrigger(const Component& c) { return c.hasTriggerEnter(); }
+bool HearsEnter(const Component& c) { return c.hasCollisionEnter(); }
+bool HearsStayCall(const Component& c) { return c.hasCollisionStay(); }
 
 // Whether an enabled component of the object hears OnCollisionStay2D.
 bool HearsStay(const Collider2D* collider) {
@@ -38,12 +43,42 @@ Collision2D Mirror(const Collision2D& seenByA) {
   seenByB.otherCollider = seenByA.collider;
   seenByB.rigidbody = seenByA.otherCollider->attachedRigidbody();
   seenByB.relativeVelocity = seenByA.relativeVelocity * -1.f;
-  for (auto& p : seenByB.contacts) p.normal = p.normal * -1.f;
+  seenByB.manifold.mirrored = !seenByA.manifold.mirrored;
   return seenByB;
 }
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
 GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
+
+const ContactPoint2D& Collision2D::GetContact(int i) const {
+  if (!mResolved) {
+    mResolved = true;
+    const Manifold& m = manifold;
+    b2Manifold raw{};
+    raw.localNormal = ToB2(m.localNormal);
+    raw.localPoint = ToB2(m.localPoint);
+    raw.type = static_cast<b2Manifold::Type>(m.type);
+    raw.pointCount = contactCount;
+    for (int k = 0; k < contactCount; ++k)
+      raw.points[k].localPoint = ToB2(m.localPoints[static_cast<size_t>(k)]);
+    b2Transform xfA, xfB;
+    xfA.p = ToB2(m.positionA);
+    xfA.q.c = m.cosA;
+    xfA.q.s = m.sinA;
+    xfB.p = ToB2(m.positionB);
+    xfB.q.c = m.cosB;
+    xfB.q.s = m.sinB;
+    b2WorldManifold world;
+    world.Initialize(&raw, xfA, m.radiusA, xfB, m.radiusB);
+    // Box2D's normal points from A to B; A wants the one pointing toward itself.
+    const Vec2 normal = ToVec2(m.mirrored ? world.normal : -world.normal);
+    for (int k = 0; k < contactCount; ++k)
+      mContacts[static_cast<size_t>(k)] = {ToUnits(world.points[k]), normal};
+  }
+  return mContacts[static_cast<size_t>(i)];
+}
 
 ContactRecorder::Event ContactRecorder::Record(Kind kind, b2Contact& contact) {
   Event e{kind, ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()), {}};
@@ -55,13 +90,24 @@ ContactRecorder::Event ContactRecorder::Record(Kind kind, b2Contact& contact) {
   const b2Body& bodyA = *contact.GetFixtureA()->GetBody();
   const b2Body& bodyB = *contact.GetFixtureB()->GetBody();
   c.relativeVelocity = ToVec2(bodyB.GetLinearVelocity() - bodyA.GetLinearVelocity());
-  b2WorldManifold world;
-  contact.GetWorldManifold(&world);
-  c.contactCount = contact.GetManifold()->pointCount;
-  // Box2D's normal points from A to B; A wants the one pointing toward itself.
-  const Vec2 normal = ToVec2(-world.normal);
-  for (int i = 0; i < c.contactCount; ++i)
-    c.contacts[static_cast<size_t>(i)] = {ToUnits(world.points[i]), normal};
+  const b2Manifold& raw = *contact.GetManifold();
+  c.contactCount = raw.pointCount;
+  Collision2D::Manifold& m = c.manifold;
+  m.localNormal = ToVec2(raw.localNormal);
+  m.localPoint = ToVec2(raw.localPoint);
+  for (int i = 0; i < raw.pointCount; ++i)
+    m.localPoints[static_cast<size_t>(i)] = ToVec2(raw.points[i].localPoint);
+  m.type = raw.type;
+  const b2Transform& xfA = bodyA.GetTransform();
+  const b2Transform& xfB = bodyB.GetTransform();
+  m.positionA = ToVec2(xfA.p);
+  m.cosA = xfA.q.c;
+  m.sinA = xfA.q.s;
+  m.positionB = ToVec2(xfB.p);
+  m.cosB = xfB.q.c;
+  m.sinB = xfB.q.s;
+  m.radiusA = contact.GetFixtureA()->GetShape()->m_radius;
+  m.radiusB = contact.GetFixtureB()->GetShape()->m_radius;
   return e;
 }
 
@@ -94,20 +140,22 @@ void ContactRecorder::CollectStays() {
 void ContactRecorder::Dispatch() {
   // Callbacks may add bodies, but Box2D is not stepped until every event is out.
   for (size_t i = 0; i < mEvents.size(); ++i) {
-    const Event e = mEvents[i];
+    const Event& e = mEvents[i];  // callbacks add no events: the list stays put
     if (!Live(e.a) || !Live(e.b)) continue;
     if (e.kind == Kind::TriggerEnter) {
-      Deliver(e.a->gameObject(), [&](Component& c) { c.OnTriggerEnter2D(*e.b); });
-      if (Live(e.a) && Live(e.b)) Deliver(e.b->gameObject(), [&](Component& c) { c.OnTriggerEnter2D(*e.a); });
+      Deliver(e.a->gameObject(), HearsTrigger, [&](Component& c) { c.OnTriggerEnter2D(*e.b); });
+      if (Live(e.a) && Live(e.b))
+        Deliver(e.b->gameObject(), HearsTrigger, [&](Component& c) { c.OnTriggerEnter2D(*e.a); });
       continue;
     }
     Collision2D seenByA = e.seenByA;
     const bool enter = e.kind == Kind::CollisionEnter;
-    Deliver(e.a->gameObject(),
+    const auto hears = enter ? HearsEnter : HearsStayCall;
+    Deliver(e.a->gameObject(), hears,
             [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByA) : c.OnCollisionStay2D(seenByA); });
     if (!Live(e.a) || !Live(e.b)) continue;
     Collision2D seenByB = Mirror(e.seenByA);
-    Deliver(e.b->gameObject(),
+    Deliver(e.b->gameObject(), hears,
             [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByB) : c.OnCollisionStay2D(seenByB); });
   }
   mEvents.clear();

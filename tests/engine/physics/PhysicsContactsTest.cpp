@@ -50,7 +50,7 @@ TEST_F(PhysicsContacts, StaysEndWhenThePartnerGoesAndStartOverWhenItComesBack) {
 }
 
 TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
-  Floor();
+  auto& floor = Floor();
   auto& ball = Ball({0, 200});
   struct Capture : engine::Component {
     engine::Collision2D seen;
@@ -60,6 +60,7 @@ TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
     }
   };
   auto& capture = ball.AddComponent<Capture>();
+  auto& floorSide = floor.AddComponent<Capture>();
   StepPhysics(60);
   ASSERT_EQ(capture.count, 1);
   const engine::Collision2D& c = capture.seen;
@@ -72,6 +73,34 @@ TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
   EXPECT_NEAR(c.GetContact(0).normal.y, 1, 1e-3);  // from the floor toward the ball
   // The floor is at rest and the ball falls: the floor moves up relative to the ball (m/s).
   EXPECT_GT(c.relativeVelocity.y, 1.0f);
+  // Read well after the step, the points are those of the step; the floor sees the normal the
+  // other way.
+  const engine::Collision2D& f = floorSide.seen;
+  ASSERT_EQ(f.contactCount, c.contactCount);
+  EXPECT_FLOAT_EQ(f.GetContact(0).point.y, c.GetContact(0).point.y);
+  EXPECT_NEAR(f.GetContact(0).normal.y, -1, 1e-3);
+  EXPECT_LT(f.relativeVelocity.y, -1.0f);
+}
+
+// Callbacks inherited from a base, or kept private, are heard like any other.
+struct LogBelow : ContactLog {};
+class PrivateEnter : public engine::Component {
+ public:
+  int enters = 0;
+
+ private:
+  void OnCollisionEnter2D(engine::Collision2D&) override { ++enters; }
+};
+
+TEST_F(PhysicsContacts, InheritedAndPrivateCallbacksAreHeard) {
+  Floor();
+  auto& ball = Ball({0, 25});
+  auto& inherited = ball.AddComponent<LogBelow>();
+  auto& hidden = ball.AddComponent<PrivateEnter>();
+  StepPhysics(3);
+  EXPECT_EQ(inherited.enters.size(), 1u);
+  EXPECT_EQ(inherited.stays.size(), 2u);
+  EXPECT_EQ(hidden.enters, 1);
 }
 
 TEST_F(PhysicsContacts, BallFallingThroughTriggerEntersOnceOnBothSides) {
