@@ -173,39 +173,7 @@ engine::GameObject* GameCanvasController::FindItemObject(int index, int value) c
 }
 
 void GameCanvasController::RemoveItemObject(int index, int value) {
-  if (auto* item = FindItemObject(index, value)) RemoveItem(*item);
-}
-
-void GameCanvasController::RemoveItem(engine::GameObject& item) {
-  if (item.destroyed() || (mIdleBrickHolder && item.parent() == mIdleBrickHolder.get())) return;
-  auto* money = item.GetComponent<MoneyController>();
-  const bool brick = money && (money->type == COIN_TAG || money->type == TOKEN_TAG);
-  engine::GameObject* holder = brick && item.parent() == ItemParent() ? IdleBrickHolder() : nullptr;
-  auto& idle = mIdleBricks[static_cast<size_t>(brick ? money->type - COIN_TAG : 0)];
-  if (!holder || idle.size() >= static_cast<size_t>(ROW * COL)) return engine::Destroy(item);
-  item.SetParent(holder);
-  idle.emplace_back(item);
-}
-
-engine::GameObject* GameCanvasController::IdleBrickHolder() {
-  if (!mIdleBrickHolder) {
-    engine::GameObject& holder = scene().CreateGameObject(IDLE_BRICKS_NAME, &gameObject());
-    holder.SetActive(false);
-    mIdleBrickHolder = &holder;
-  }
-  return mIdleBrickHolder.get();
-}
-
-engine::GameObject* GameCanvasController::TakeIdleBrick(int rewardType) {
-  auto& idle = mIdleBricks[static_cast<size_t>(rewardType == TOKEN_TAG ? 1 : 0)];
-  while (!idle.empty()) {
-    engine::Ref<engine::GameObject> brick = idle.back();
-    idle.pop_back();
-    if (!brick || brick->parent() != mIdleBrickHolder.get()) continue;  // destroyed or moved meanwhile
-    brick->SetParent(ItemParent());
-    return brick.get();
-  }
-  return nullptr;
+  if (auto* item = FindItemObject(index, value)) engine::Destroy(*item);
 }
 
 void GameCanvasController::ReskinImage(engine::GameObject& object) {
@@ -225,21 +193,13 @@ engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int t
 
 engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::Vec2 pos, int tag,
                                                        bool showAni) {
-  engine::GameObject* brick = TakeIdleBrick(rewardType);
-  MoneyController* money = nullptr;
-  if (brick) {
-    money = brick->GetComponent<MoneyController>();
-    if (money) money->Restore();
-  } else {
-    const char* path = rewardType == TOKEN_TAG ? TOKEN_BRICK_TEMPLATE : COIN_BRICK_TEMPLATE;
-    brick = engine::Prefabs::Instantiate(scene(), path, ItemParent());
-    if (!brick) return nullptr;
-    money = brick->GetComponent<MoneyController>();
-  }
+  const char* path = rewardType == TOKEN_TAG ? TOKEN_BRICK_TEMPLATE : COIN_BRICK_TEMPLATE;
+  engine::GameObject* brick = engine::Prefabs::Instantiate(scene(), path, ItemParent());
+  if (!brick) return nullptr;
   brick->transform().SetLocalScale(engine::Vec3::One());
   brick->transform().SetLocalPosition(engine::Vec3(pos));
   ReskinImage(*brick);
-  if (money) money->SetIndex(tag);
+  if (auto* money = brick->GetComponent<MoneyController>()) money->SetIndex(tag);
   brick->SetName(BRICK_PREFIX + std::to_string(tag));
   if (showAni) PlayAppearEffect(pos);
   return brick;

@@ -73,7 +73,6 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static constexpr const char* APPEAR_EFFECT_NAME = "AppearEffect";
   static constexpr const char* BOMB_EFFECT_NAME = "BombEffect";
   static constexpr const char* SLOTS_REWARD_NAME = "SlotsRewardAni";
-  static constexpr const char* IDLE_BRICKS_NAME = "IdleBricks";
   // Where the prize image starts: the slot machine's window.
   static constexpr engine::Vec2 SLOTS_REWARD_START{0, 753};
   static constexpr float SLOTS_REWARD_TIME = 0.8f;
@@ -151,10 +150,6 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   engine::GameObject* AnimationParent() const;
   // The item object standing on a cell of that value (brick for 1 and 2, obstacle for 3).
   engine::GameObject* FindItemObject(int index, int value) const;
-  // Takes an item object off the board; does not touch the grid. A brick waits, inactive, for the
-  // next brick of its kind to take it again; an obstacle, or an object not on the board, is
-  // destroyed. Nothing for a brick already waiting.
-  void RemoveItem(engine::GameObject& item);
 
   // Start-up steps.
   void InitData();
@@ -234,12 +229,6 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   int NthCellWith(int n, int value, int orValue) const;
 
   void RemoveItemObject(int index, int value);
-  // Broken bricks of each kind (coin, token), under an inactive holder; at most a board's worth.
-  std::array<std::vector<engine::Ref<engine::GameObject>>, 2> mIdleBricks;
-  engine::Ref<engine::GameObject> mIdleBrickHolder;
-  engine::GameObject* IdleBrickHolder();
-  // A waiting brick of that kind back on the board (last among the items), or null.
-  engine::GameObject* TakeIdleBrick(int rewardType);
   void PlayAppearEffect(engine::Vec2 pos);
   struct ShownAppear {
     engine::Ref<AppearEffect> effect;

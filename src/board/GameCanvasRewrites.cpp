@@ -71,7 +71,7 @@ void GameCanvasController::ChangeAllToCoinBrick() {
     const int value = GetItemsDataWithIndex(index);
     if (IsItem(value)) {
       if (auto* item = FindItemObject(index, value)) {
-        RemoveItem(*item);
+        engine::Destroy(*item);
         setItemsDataWithIndex(index, COIN_TAG);
       }
     } else if (value == FREE_CELL || value == EDGE_CELL) {
@@ -93,7 +93,7 @@ void GameCanvasController::ChangeObstacleToToken() {
   for (int index : GetIndexListWithTag(OBSTACLE_TAG)) {
     setItemsDataWithIndex(index, TOKEN_TAG);
     if (auto* obstacle = FindItemObject(index, OBSTACLE_TAG)) {
-      RemoveItem(*obstacle);
+      engine::Destroy(*obstacle);
       CreateReward(TOKEN_TAG, GetCellPosition(index), index, true);
     }
   }
@@ -143,7 +143,7 @@ void GameCanvasController::BombBlast() {
       if (auto* money = item->GetComponent<MoneyController>()) money->Kill();
     // The cell is emptied whatever the hit did: a brick that outlived it (in its pause after a
     // hit, or with a fraction of a hit point left) goes too, so that no brick stands on a free cell.
-    RemoveItem(*item);
+    if (item->IsAlive()) engine::Destroy(*item);
     resetItemsData(index);
   }
 }
@@ -152,7 +152,7 @@ void GameCanvasController::ClearAllItems() {
   for (int index = 0; index < ROW * COL; ++index) {
     const int value = GetItemsDataWithIndex(index);
     if (engine::GameObject* item = FindItemObject(index, value)) {
-      RemoveItem(*item);
+      engine::Destroy(*item);
       resetItemsData(index);
     }
   }

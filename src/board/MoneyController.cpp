@@ -13,12 +13,9 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 
-void MoneyController::Awake() { Restore(); }
-
-void MoneyController::Restore() {
-  isInvincible = false;
-  invincibleTimer = 0;
-  SetHp(HP_MAX);
+void MoneyController::Awake() {
+  hp = HP_MAX;
+  UpdateOpacity();
 }
 
 void MoneyController::Start() { SetUpdating(isInvincible); }
@@ -50,9 +47,8 @@ void MoneyController::PlayAudio() {
 }
 
 void MoneyController::Break(GameCanvasController* board) {
-  if (!board) return engine::Destroy(gameObject());
-  board->resetItemsData(mIndex);
-  board->RemoveItem(gameObject());
+  if (board) board->resetItemsData(mIndex);
+  engine::Destroy(gameObject());
 }
 
 void MoneyController::beHit(int amount) {

@@ -32,8 +32,6 @@ class MoneyController : public engine::Component {
   // A hit of the hit points left, truncated toward zero.
   void Kill();
   void SetHp(float value);
-  // As made: full hit points, no pause after a hit.
-  void Restore();
   float GetHp() const { return hp; }
   void SetIndex(int index) { mIndex = index; }
   int GetIndex() const { return mIndex; }

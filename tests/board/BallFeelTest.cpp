@@ -68,7 +68,7 @@ TEST_F(BoardTest, BallLandingOnABrickTopBreaksItAndFallsOn) {
   engine::Ref<engine::GameObject> brick(board().FindItemObject(cell, Canvas::COIN_TAG));
   engine::Ref<engine::GameObject> ball(board().CreateBall({board().GetCellPosition(cell).x, 0}));
   AdvanceSeconds(3);
-  EXPECT_FALSE(brick && brick->activeInHierarchy());
+  EXPECT_FALSE(brick);
   EXPECT_FALSE(ball);  // a pot caught it
 }
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(MoneyBrickTest, ThreeHitsFadeTheBrickAndTheThirdBreaksItAndFreesTheCell) 
   AdvanceSeconds(kPause);
   engine::Ref<MoneyController> ref(brick);
   brick->beHit(1);
-  EXPECT_FALSE(ref && ref->gameObject().activeInHierarchy());
+  EXPECT_FALSE(ref);
   EXPECT_EQ(Brick(kCoinCell), nullptr);
   EXPECT_EQ(board().GetItemsDataWithIndex(kCoinCell), 0);
   EXPECT_NEAR(pm().GetPlayerCoin(), coins + 3 * 0.05f, 1e-5);
@@ -191,68 +191,6 @@ TEST_F(MoneyBrickTest, BallFallingOnABrickHitsItThroughPhysics) {
     EXPECT_LT(brick->GetHp(), hpMax);
   }
   EXPECT_GT(pm().GetPlayerCoin(), coins);
-}
-
-// A broken brick waits off the board and the next brick of its kind is that object again; it
-// must behave as a new one: full hit points, no pause, its cell's name, index and place, its
-// kind's skin, drawn over the other items, and hit by real balls.
-TEST_F(MoneyBrickTest, ABrokenBrickComesBackAsANewBrickOfItsKind) {
-  auto breakBrick = [this](int cell) {
-    engine::Ref<MoneyController> brick(Brick(cell));
-    brick->beHit(1);
-    AdvanceSeconds(kPause);
-    brick->beHit(1);
-    AdvanceSeconds(kPause);
-    brick->beHit(1);  // breaks it, and starts its pause
-    EXPECT_FLOAT_EQ(brick->GetHp(), 0);
-    EXPECT_TRUE(brick->isInvincible);
-    return brick;
-  };
-  const std::string coinSkin = Brick(kCoinCell)->GetComponent<engine::Image>()->sprite->name;
-  const std::string tokenSkin = Brick(kTokenCell)->GetComponent<engine::Image>()->sprite->name;
-  engine::Ref<MoneyController> coin = breakBrick(kCoinCell);
-  engine::Ref<MoneyController> token = breakBrick(kTokenCell);
-  ASSERT_TRUE(coin && token);
-  EXPECT_FALSE(coin->gameObject().activeInHierarchy());
-  EXPECT_EQ(Brick(kTokenCell), nullptr);
-  ExpectGridInvariant();
-
-  constexpr int kCell = 3 * Canvas::COL + 3;
-  struct Case {
-    int tag;
-    engine::Ref<MoneyController>& was;
-    const std::string& skin;
-  };
-  for (const Case& c : {Case{Canvas::TOKEN_TAG, token, tokenSkin}, Case{Canvas::COIN_TAG, coin, coinSkin}}) {
-    SCOPED_TRACE(c.tag);
-    ClearBoard();
-    Place(kCell, c.tag);
-    MoneyController* brick = Brick(kCell);
-    ASSERT_EQ(brick, c.was.get());
-    EXPECT_TRUE(brick->gameObject().activeInHierarchy());
-    EXPECT_EQ(brick->gameObject().name(), Canvas::BRICK_PREFIX + std::to_string(kCell));
-    EXPECT_EQ(brick->GetIndex(), kCell);
-    EXPECT_EQ(brick->type, c.tag);
-    EXPECT_EQ(brick->GetComponent<engine::Image>()->sprite->name, c.skin);
-    EXPECT_FLOAT_EQ(brick->GetHp(), brick->HP_MAX);
-    EXPECT_FLOAT_EQ(Opacity(*brick), 1);
-    EXPECT_FALSE(brick->isInvincible);
-    ExpectGridInvariant();
-    Place(kCell + 1, c.tag);  // another brick, drawn after it
-    EXPECT_NE(Brick(kCell + 1), brick);
-    EXPECT_EQ(Items().back(), &Brick(kCell + 1)->gameObject());
-  }
-
-  // Hit at once, and through its collider by a ball landing on it until it breaks again.
-  const float coins = pm().GetPlayerCoin();
-  coin->beHit(1);
-  EXPECT_FLOAT_EQ(coin->GetHp(), coin->HP_MAX - 1);
-  EXPECT_NEAR(pm().GetPlayerCoin(), coins + MoneyController::COIN_PER_HIT, 1e-5);
-  board().CreateBall({board().GetCellPosition(kCell).x, 0});
-  AdvanceSeconds(3);
-  EXPECT_FALSE(coin->gameObject().activeInHierarchy());
-  EXPECT_EQ(board().GetItemsDataWithIndex(kCell), Canvas::FREE_CELL);
-  ExpectGridInvariant();
 }
 
 TEST_F(MoneyBrickTest, ObstacleOutlastsEveryBall) {
