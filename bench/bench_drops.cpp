@@ -52,7 +52,7 @@ struct DropProbe : engine::Component {
   void OnDestroy() override {
     drop.seconds = static_cast<float>(engine::Time::time - bornAt);
     drop.caught = lastY > -950;
-    out->push_back(drop);
+    if (out) out->push_back(drop);
   }
 };
 
@@ -78,6 +78,11 @@ struct DropRun : bench::GameRun {
   std::vector<engine::Ref<DropProbe>> live;
 
   explicit DropRun(uint32_t seed) : GameRun(0, "brickfall-bench-drops", seed) {}
+  // The balls still on the board go with the scene, after this run's lists: they report nowhere.
+  ~DropRun() {
+    for (const auto& probe : live)
+      if (probe) probe->out = nullptr;
+  }
 
   // Puts a probe on every ball and brick that has none yet.
   void FollowNewBalls() {
