@@ -48,7 +48,7 @@ void SoundEffectManager::Start() {
     mVariantClips[i] = engine::AudioClip::Load(VARIANT_CLIP_PREFIX + std::to_string(i + 1));
 }
 
-void SoundEffectManager::Play(const std::string& audioName) {
+void SoundEffectManager::Play(std::string_view audioName) {
   auto it = mAudioSources.find(audioName);
   if (it == mAudioSources.end()) return;
   engine::AudioSource* source = it->second.get();

@@ -3,9 +3,11 @@
 // it; a sound never overlaps itself, and the token and obstacle sounds pick one of three variant
 // clips each time.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
@@ -35,14 +37,14 @@ class SoundEffectManager : public engine::Component, public SceneSingleton<Sound
   // The manager object with one sound object per name, each with its clip.
   static SoundEffectManager& Build(engine::Scene& scene, engine::GameObject* parent = nullptr);
 
-  void Play(const std::string& audioName);
+  void Play(std::string_view audioName);
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  std::map<std::string, engine::Ref<engine::AudioSource>> mAudioSources;
+  std::map<std::string, engine::Ref<engine::AudioSource>, std::less<>> mAudioSources;
   // The variant clips 1 to 3, loaded once on the first frame rather than on every hit.
   std::array<std::shared_ptr<engine::AudioClip>, 3> mVariantClips;
 };

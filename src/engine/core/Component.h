@@ -85,6 +85,7 @@ class Component : public Object {
   bool mHasCollisionStay = true;
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
+  bool mStartedRoutines = false;  // ever
   // Places in the scene's lists.
   size_t mSceneSlot = 0, mUpdateSlot = 0, mFixedSlot = 0;
 };

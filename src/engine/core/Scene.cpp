@@ -254,11 +254,13 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
     Log::Warn(Cat("routine not started: object '", owner.name(), "' is inactive"));
     return;
   }
+  owner.mStartedRoutines = true;
   mRoutines.push_back({Ref<Component>(owner), std::move(routine)});
   mRoutines.back().routine.Resume();
 }
 
 void Scene::StopRoutines(const Component& owner) {
+  if (!owner.mStartedRoutines) return;  // a pooled effect switched off looks at no routine
   // Deferred: a routine may stop itself while it runs.
   for (auto& e : mRoutines)
     if (e.owner.get() == &owner) e.owner.reset();
