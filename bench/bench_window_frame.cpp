@@ -5,13 +5,16 @@
 // draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
 // (backdrop_frames) and how often it was drawn again (backdrop_builds). With WINDOW_FRAME_SHOTS set
 // to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
-// (frame-100.png ...), to compare the pictures of two builds.
+// (frame-100.png ...), to compare the pictures of two builds. cpu_ms is the median of the CPU time
+// that a frame takes in all of the process's threads (the driver's rasterisers too): less swayed
+// by other load on the machine than the frame's time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,12 @@ double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
   return v[i];
+}
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Where to save frame `frame` of the first repetition, or empty.
@@ -53,7 +62,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   bench::BenchWindow window(state, kWidth, kHeight, SDL_INIT_VIDEO | SDL_INIT_EVENTS, 0);
   if (!window.renderer) return;
   engine::SdlRenderer& renderer = *window.renderer;
-  std::vector<double> frames;
+  std::vector<double> frames, cpu;
   int drawCalls = 0;
   engine::BackdropCache::Stats backdrop;
   static int repetition = 0;  // each repetition is a call
@@ -61,15 +70,18 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     bench::GameRun run(kBalls, "brickfall-bench-window");
     for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, renderer);
     frames.clear();
+    cpu.clear();
     renderer.ResetDrawCalls();
     const engine::BackdropCache::Stats before = renderer.backdropStats();
     double total = 0;
     for (int i = 0; i < kFrames; ++i) {
       const std::string shot = ShotPath(repetition, i);
       const auto start = Clock::now();
+      const double cpuStart = ProcessCpuMs();
       WindowFrame(run, renderer, shot);
       if (!shot.empty()) continue;  // saving is not part of the frame
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      cpu.push_back(ProcessCpuMs() - cpuStart);
       total += frames.back();
     }
     state.SetIterationTime(total / 1e3);
@@ -80,6 +92,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   ++repetition;
   state.counters["median_ms"] = Percentile(frames, 0.5);
   state.counters["p99_ms"] = Percentile(frames, 0.99);
+  state.counters["cpu_ms"] = Percentile(cpu, 0.5);
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
   state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
   state.counters["backdrop_builds"] = backdrop.builds;
