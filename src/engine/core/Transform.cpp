@@ -70,6 +70,16 @@ Vec3 Transform::lossyScale() const {
   return {s.x * mLocalScale.x, s.y * mLocalScale.y, s.z * mLocalScale.z};
 }
 
+void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees) {
+  const Transform* p = parent();
+  // x and y of a point brought into the parent do not depend on its depth.
+  const float depth = mLocalPosition.z;
+  mLocalPosition = p ? p->InverseTransformPoint(Vec3(world)) : Vec3(world);
+  mLocalPosition.z = depth;
+  mLocalRotation = degrees - (p ? p->rotation() : 0.f);
+  Touch();
+}
+
 void Transform::SetPositionAndRotation(Vec3 world, float degrees) {
   const Transform* p = parent();
   mLocalPosition = p ? p->InverseTransformPoint(world) : world;

@@ -48,6 +48,8 @@ class Transform {
   void SetRotation(float degrees);
   // Both at once, touching the transform once.
   void SetPositionAndRotation(Vec3 world, float degrees);
+  // The same in the plane: the local depth stays as it is (a physics body's pose written back).
+  void SetPlanarPositionAndRotation(Vec2 world, float degrees);
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;

@@ -270,7 +270,7 @@ void BodyLink::WriteBack() {
   Transform& t = object->transform();
   const Vec2 p = ToUnits(body->GetPosition());
   writingBack = true;
-  t.SetPositionAndRotation({p.x, p.y, t.position().z}, Degrees(body->GetAngle()));
+  t.SetPlanarPositionAndRotation(p, Degrees(body->GetAngle()));
   writingBack = false;
   syncedVersion = t.version();
 }

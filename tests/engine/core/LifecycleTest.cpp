@@ -270,6 +270,15 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
   const uint64_t afterMove = child.transform().version();
   parent.transform().SetLocalPosition({0, 0});
   EXPECT_GT(child.transform().version(), afterMove);  // a parent's move counts
+
+  // A pose written back in the plane lands on the world point and angle and keeps its depth.
+  parent.transform().SetLocalPosition({100, 50, 3});
+  child.transform().SetLocalPosition({1, 2, 7});
+  child.transform().SetPlanarPositionAndRotation({40, 60}, 30);
+  EXPECT_NEAR(child.transform().position().x, 40, 1e-3);
+  EXPECT_NEAR(child.transform().position().y, 60, 1e-3);
+  EXPECT_NEAR(child.transform().rotation(), 30, 1e-3);
+  EXPECT_EQ(child.transform().localPosition().z, 7);
 }
 
 }  // namespace
