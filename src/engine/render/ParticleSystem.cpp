@@ -13,6 +13,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Play() {
+  SetUpdating(true);
   mEmitting = true;
   mCycleTime = 0;
   mEmitDebt = 0;
@@ -64,7 +65,10 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-void ParticleSystem::Update() { Simulate(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void ParticleSystem::Update() {
+  Simulate(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  if (!isPlaying()) SetUpdating(false);  // idle until the next Play
+}
 
 void ParticleSystem::Draw(DrawContext& context) {
   for (const Particle& p : mParticles) {
