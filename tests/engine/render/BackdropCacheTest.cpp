@@ -12,19 +12,13 @@
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/RenderedPixels.h"
 
 namespace {
 constexpr int kSteady = engine::BackdropCache::kSteadyFrames;
 
-using Pixels = std::vector<uint32_t>;
-
-Pixels Read(engine::SdlRenderer& renderer) {
-  renderer.Flush();
-  Pixels out(static_cast<size_t>(renderer.width()) * static_cast<size_t>(renderer.height()));
-  SDL_RenderReadPixels(renderer.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
-                       renderer.width() * 4);
-  return out;
-}
+using testsupport::Pixels;
+constexpr auto Read = testsupport::ReadPixels;
 
 // What a window shows: a window's surface has no alpha of its own.
 Pixels Colours(Pixels p) {

@@ -9,18 +9,12 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/RenderedPixels.h"
 
 namespace {
 
-using Pixels = std::vector<uint32_t>;
-
-Pixels Read(engine::SdlRenderer& renderer) {
-  renderer.Flush();
-  Pixels out(static_cast<size_t>(renderer.width()) * static_cast<size_t>(renderer.height()));
-  SDL_RenderReadPixels(renderer.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
-                       renderer.width() * 4);
-  return out;
-}
+using testsupport::Pixels;
+constexpr auto Read = testsupport::ReadPixels;
 
 int Channel(uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xFF); }
 
