@@ -71,13 +71,10 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees) {
-  const Transform* p = parent();
   // x and y of a point brought into the parent do not depend on its depth.
   const float depth = mLocalPosition.z;
-  mLocalPosition = p ? p->InverseTransformPoint(Vec3(world)) : Vec3(world);
+  SetPositionAndRotation(Vec3(world), degrees);
   mLocalPosition.z = depth;
-  mLocalRotation = degrees - (p ? p->rotation() : 0.f);
-  Touch();
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, float degrees) {
