@@ -4,9 +4,12 @@
 #include "engine/core/Scene.h"
 
 size_t EffectPool::KindOf(const char* path) {
+  // Callers pass the same few constants: their address finds the kind with one comparison of text.
+  for (size_t i = 0; i < mKinds.size(); ++i)
+    if (mKinds[i].pathAddress == path && mKinds[i].path == path) return i;
   for (size_t i = 0; i < mKinds.size(); ++i)
     if (mKinds[i].path == path) return i;
-  mKinds.push_back({path, {}});
+  mKinds.push_back({path, path, {}});
   mKinds.back().idle.reserve(kMaxIdle);
   return mKinds.size() - 1;
 }

@@ -30,6 +30,7 @@ class EffectPool {
  private:
   struct Kind {
     std::string path;
+    const char* pathAddress;  // where the first caller's text was
     std::vector<engine::Ref<engine::GameObject>> idle;
   };
   size_t KindOf(const char* path);

@@ -21,8 +21,13 @@ void SteppedEffect::OnDisable() {
 }
 
 EffectSteps& EffectSteps::Of(engine::GameObject& host) {
-  if (auto* steps = host.GetComponent<EffectSteps>()) return *steps;
-  return host.AddComponent<EffectSteps>();
+  // Nearly every call asks for the same host's: the last answer is kept while it lives.
+  thread_local engine::Ref<EffectSteps> last;
+  if (EffectSteps* steps = last.get(); steps && &steps->gameObject() == &host) return *steps;
+  EffectSteps* steps = host.GetComponent<EffectSteps>();
+  if (!steps) steps = &host.AddComponent<EffectSteps>();
+  last = steps;
+  return *steps;
 }
 
 // OnEnable and OnDisable come in pairs: an effect is never added twice.
@@ -51,16 +56,11 @@ void EffectSteps::FixedUpdate() {
   StepTips();
 }
 
-// By index in both loops: an effect that ends leaves its list, and the next one takes its place.
-
 void EffectSteps::StepRipples() {
   using R = RippleController;
-  for (size_t i = 0; i < mRipples.size();) {
-    Ripple& r = mRipples[i];
-    if (!r.renderer) {
-      ++i;
-      continue;
-    }
+  // Stepping changes no list: one tight pass, then the ripples that faded out leave.
+  for (Ripple& r : mRipples) {
+    if (!r.renderer) continue;
     const float alpha = r.renderer->color.a - R::FADE_STEP;
     r.renderer->color = {1, 1, 1, alpha};
     if (r.growing) {
@@ -68,16 +68,13 @@ void EffectSteps::StepRipples() {
       r.growing = scale.x <= R::GROW_LIMIT;
       if (r.growing) r.transform->SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
     }
-    if (alpha > R::GONE_ALPHA) {
-      ++i;
-      continue;
-    }
-    const RippleController* effect = r.effect;
-    EffectPool::Release(r.transform->gameObject());
-    if (i < mRipples.size() && mRipples[i].effect == effect) ++i;
+    if (alpha <= R::GONE_ALPHA) mFaded.push_back(r.effect);
   }
+  for (RippleController* faded : mFaded) EffectPool::Release(faded->gameObject());
+  mFaded.clear();
 }
 
+// By index: a tip that ends leaves the list, and the next one takes its place.
 void EffectSteps::StepTips() {
   for (size_t i = 0; i < mTips.size();) {
     MoneyTipController* tip = mTips[i];

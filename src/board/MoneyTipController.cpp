@@ -51,10 +51,6 @@ void MoneyTipController::SetAmount(float amount, const std::string& pre) {
   if (auto* label = Label()) label->text.assign(AMOUNT_PREFIX).append(mPre).append(FloatText(amount));
 }
 
-bool MoneyTipController::Joins(std::string_view templatePath, engine::Vec2 at) const {
-  return !mRemoving && mShownAt == at && !mTemplatePath.empty() && mTemplatePath == templatePath;
-}
-
 void MoneyTipController::KeepInside(float halfWidth) {
   auto* label = Label();
   auto* rt = mLabelRect.get();

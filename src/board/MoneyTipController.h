@@ -41,7 +41,10 @@ class MoneyTipController : public SteppedEffect {
 
   void SetAmount(float amount, const std::string& pre);
   // Whether an amount shown from this template at this board point joins this tip.
-  bool Joins(std::string_view templatePath, engine::Vec2 at) const;
+  bool Joins(std::string_view templatePath, engine::Vec2 at) const {
+    // The spot rules out nearly every tip: it goes first.
+    return mShownAt == at && !mRemoving && !mTemplatePath.empty() && mTemplatePath == templatePath;
+  }
   void SetShownFrom(std::string_view templatePath, engine::Vec2 at);
   // Adds to the amount shown.
   void JoinAmount(float amount) { SetAmount(mAmount + amount, mPre); }

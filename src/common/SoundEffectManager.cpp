@@ -39,8 +39,11 @@ void SoundEffectManager::Start() {
     engine::GameObject* g = stack.back();
     stack.pop_back();
     if (g->destroyed()) continue;
-    if (!mAudioSources.emplace(g->name(), g->GetComponent<engine::AudioSource>()).second)
+    if (FindSound(g->name()))
       engine::Log::Warn(engine::Cat(LOG_DUPLICATE_NAME, g->name()));
+    else
+      mSounds.push_back({g->name(), g->GetComponent<engine::AudioSource>(),
+                         g->name() == SOUND_TOKEN_EFFECT || g->name() == SOUND_OBSTACLE_EFFECT});
     const auto& children = g->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
   }
@@ -48,12 +51,17 @@ void SoundEffectManager::Start() {
     mVariantClips[i] = engine::AudioClip::Load(VARIANT_CLIP_PREFIX + std::to_string(i + 1));
 }
 
+SoundEffectManager::Sound* SoundEffectManager::FindSound(std::string_view name) {
+  for (Sound& sound : mSounds)
+    if (sound.name == name) return &sound;
+  return nullptr;
+}
+
 void SoundEffectManager::Play(std::string_view audioName) {
-  auto it = mAudioSources.find(audioName);
-  if (it == mAudioSources.end()) return;
-  engine::AudioSource* source = it->second.get();
+  const Sound* sound = FindSound(audioName);
+  engine::AudioSource* source = sound ? sound->source.get() : nullptr;
   if (!source || source->isPlaying()) return;
-  if (audioName == SOUND_TOKEN_EFFECT || audioName == SOUND_OBSTACLE_EFFECT) {
+  if (sound->variants) {
     const int n = engine::Random::Range(1, 4);
     source->SetClip(mVariantClips[static_cast<size_t>(n - 1)]);
   }

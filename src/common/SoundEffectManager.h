@@ -3,11 +3,10 @@
 // it; a sound never overlaps itself, and the token and obstacle sounds pick one of three variant
 // clips each time.
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/SceneSingleton.h"
 #include "engine/core/Component.h"
@@ -44,7 +43,14 @@ class SoundEffectManager : public engine::Component, public SceneSingleton<Sound
   void OnDestroy() override;
 
  private:
-  std::map<std::string, engine::Ref<engine::AudioSource>, std::less<>> mAudioSources;
+  struct Sound {
+    std::string name;  // its object's
+    engine::Ref<engine::AudioSource> source;
+    bool variants;  // plays one of the variant clips
+  };
+  Sound* FindSound(std::string_view name);
+  // A handful, in the order of a depth-first walk: a scan is quicker than a look-up by text.
+  std::vector<Sound> mSounds;
   // The variant clips 1 to 3, loaded once on the first frame rather than on every hit.
   std::array<std::shared_ptr<engine::AudioClip>, 3> mVariantClips;
 };
