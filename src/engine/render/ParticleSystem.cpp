@@ -26,35 +26,75 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
+  Particles& p = mParticles;
+  const size_t first = p.count();
+  const size_t room = maxParticles > static_cast<int>(first) ? static_cast<size_t>(maxParticles) - first : 0;
+  const size_t added = std::min(static_cast<size_t>(std::max(count, 0)), room);
+  if (added == 0) return;
   const Transform& t = transform();
   const Vec3 origin = t.position();
   const float scale = std::fabs(t.lossyScale().x);
   std::uniform_real_distribution<float> unit(0.f, 1.f);
-  for (int i = 0; i < count && static_cast<int>(mParticles.size()) < maxParticles; ++i) {
+  p.Resize(first + added);
+  for (size_t i = first; i < first + added; ++i) {
     const float angle = (t.rotation() + (unit(mRng) - 0.5f) * spreadDegrees) * kDegToRad;
     const float speed = startSpeed * scale * (0.6f + 0.4f * unit(mRng));
-    mParticles.push_back({origin,
-                          {-std::sin(angle) * speed, std::cos(angle) * speed},
-                          startSize * scale,
-                          0,
-                          startLifetime * (0.7f + 0.3f * unit(mRng))});
+    p.x[i] = origin.x;
+    p.y[i] = origin.y;
+    p.z[i] = origin.z;
+    p.vx[i] = -std::sin(angle) * speed;
+    p.vy[i] = std::cos(angle) * speed;
+    p.side[i] = startSize * scale;
+    p.age[i] = 0;
+    p.life[i] = startLifetime * (0.7f + 0.3f * unit(mRng));
   }
+}
+
+namespace {
+// Ages and moves n particles by dt; returns how many have reached their life. Plain loops over
+// arrays that do not overlap, which the compiler runs several particles at a time.
+size_t AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
+                        float* __restrict z, float* __restrict vx, float* __restrict vy,
+                        float* __restrict age, const float* __restrict life) {
+  size_t spent = 0;
+  for (size_t i = 0; i < n; ++i) {
+    age[i] += dt;
+    spent += age[i] >= life[i] ? 1 : 0;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    vx[i] = vx[i] + pull.x;
+    vy[i] = vy[i] + pull.y;
+    x[i] = x[i] + vx[i] * dt;
+    y[i] = y[i] + vy[i] * dt;
+    z[i] = z[i] + 0.f;  // as a moved Vec3 (a depth of -0 becomes 0)
+  }
+  return spent;
+}
+}  // namespace
+
+void ParticleSystem::Step(float dt) {
+  Particles& p = mParticles;
+  const size_t n = p.count();
+  const size_t spent = AdvanceParticles(n, dt, gravity * dt, p.x.data(), p.y.data(), p.z.data(), p.vx.data(),
+                                        p.vy.data(), p.age.data(), p.life.data());
+  if (spent == 0) return;
+  // The spent ones are dropped, the others keep their order.
+  size_t kept = 0;
+  while (!(p.age[kept] >= p.life[kept])) ++kept;
+  for (size_t i = kept + 1; i < n; ++i)
+    if (!(p.age[i] >= p.life[i])) p.Move(i, kept++);
+  p.Resize(kept);
 }
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0 || !isPlaying()) return;  // idle: nothing to age or emit
-  for (Particle& p : mParticles) {
-    p.age += dt;
-    p.velocity = p.velocity + gravity * dt;
-    p.position = p.position + Vec3(p.velocity * dt);
-  }
-  std::erase_if(mParticles, [](const Particle& p) { return p.age >= p.life; });
+  Step(dt);
   if (!mEmitting) return;
   mCycleTime += dt;
   mEmitDebt += rateOverTime * dt;
   const int due = static_cast<int>(mEmitDebt);
   mEmitDebt -= static_cast<float>(due);
-  Emit(due);
+  if (due > 0) Emit(due);
   if (mCycleTime >= duration) {
     if (loop) {
       mCycleTime = std::fmod(mCycleTime, std::max(duration, 1e-3f));
@@ -71,12 +111,13 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
-  for (const Particle& p : mParticles) {
+  const Particles& p = mParticles;
+  for (size_t i = 0; i < p.count(); ++i) {
     Color c = startColor;
-    if (fadeOut) c.a *= 1 - p.age / p.life;
+    if (fadeOut) c.a *= 1 - p.age[i] / p.life[i];
     if (c.a <= 0) continue;
-    const Vec2 centre = context.WorldToPixel(p.position);
-    const float half = p.size * 0.5f * View::PixelsPerUnit(context.screen);
+    const Vec2 centre = context.WorldToPixel({p.x[i], p.y[i], p.z[i]});
+    const float half = p.side[i] * 0.5f * View::PixelsPerUnit(context.screen);
     const Vec2 corners[4] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half},
                              centre + Vec2{half, half}, centre + Vec2{-half, half}};
     context.renderer.DrawQuad(sprite.get(), {half * 2, half * 2}, corners, c);

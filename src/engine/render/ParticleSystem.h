@@ -31,11 +31,11 @@ class ParticleSystem : public Drawable {
   void Play();
   // Stops emitting; with clear, removes the live particles too.
   void Stop(bool clear = false);
-  void Clear() { mParticles.clear(); }
+  void Clear() { mParticles.Resize(0); }
   // Emitting, or particles still alive.
-  bool isPlaying() const { return mEmitting || !mParticles.empty(); }
+  bool isPlaying() const { return mEmitting || mParticles.count() > 0; }
   bool isEmitting() const { return mEmitting; }
-  int particleCount() const { return static_cast<int>(mParticles.size()); }
+  int particleCount() const { return static_cast<int>(mParticles.count()); }
   // Advances the simulation (Update does it with the frame's delta).
   void Simulate(float seconds);
 
@@ -44,15 +44,31 @@ class ParticleSystem : public Drawable {
   void Draw(DrawContext& context) override;
 
  private:
-  struct Particle {
-    Vec3 position;  // world
-    Vec2 velocity;
-    float size;
-    float age = 0, life = 1;
+  // The live particles field by field, so that a step is a few plain loops over floats.
+  struct Particles {
+    std::vector<float> x, y, z;  // world position
+    std::vector<float> vx, vy;   // velocity
+    std::vector<float> side, age, life;
+
+    size_t count() const { return age.size(); }
+    void Resize(size_t n) {
+      for (std::vector<float>* field : {&x, &y, &z, &vx, &vy, &side, &age, &life}) field->resize(n);
+    }
+    void Move(size_t from, size_t to) {
+      x[to] = x[from];
+      y[to] = y[from];
+      z[to] = z[from];
+      vx[to] = vx[from];
+      vy[to] = vy[from];
+      side[to] = side[from];
+      age[to] = age[from];
+      life[to] = life[from];
+    }
   };
   void Emit(int count);
+  void Step(float dt);
 
-  std::vector<Particle> mParticles;
+  Particles mParticles;
   std::minstd_rand mRng{0x5eed};
   float mCycleTime = 0;
   float mEmitDebt = 0;
