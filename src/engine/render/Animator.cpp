@@ -11,18 +11,6 @@
 
 namespace engine {
 
-Keyframe AnimationTrack::Sample(float time) const {
-  if (keys.empty()) return {};
-  if (time <= keys.front().time) return keys.front();
-  if (time >= keys.back().time) return keys.back();
-  auto next =
-      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& b = *next;
-  const Keyframe& a = *(next - 1);
-  const float span = b.time - a.time, t = span > 0 ? (time - a.time) / span : 1;
-  return {time, Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
-}
-
 const AnimationClip* AnimatorController::FindClip(const std::string& name) const {
   for (const auto& c : animationClips)
     if (c && c->name == name) return c.get();
@@ -127,15 +115,14 @@ void Animator::Play(const std::string& state, int, float normalizedTime) {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   AnimatorStateInfo info;
   info.name = mState;
-  if (const AnimationClip* clip = CurrentClip()) {
+  const AnimationClip* clip = CurrentClip();
+  if (clip) {
     info.length = clip->length;
     info.loop = clip->loop;
   }
-  info.normalizedTime = NormalizedTime();
+  info.normalizedTime = NormalizedTimeIn(clip);
   return info;
 }
-
-float Animator::NormalizedTime() const { return NormalizedTimeIn(CurrentClip()); }
 
 float Animator::NormalizedTimeIn(const AnimationClip* clip) const {
   if (!clip) return 0;

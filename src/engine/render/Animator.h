@@ -30,6 +30,22 @@ struct AnimationTrack {
   Keyframe Sample(float time) const;
 };
 
+// Inline: sampled for every animated value of every frame, often for one of its four values.
+inline Keyframe AnimationTrack::Sample(float time) const {
+  const size_t n = keys.size();
+  if (n == 0) return {};
+  const Keyframe* k = keys.data();
+  if (time <= k[0].time) return k[0];
+  if (time >= k[n - 1].time) return k[n - 1];
+  // A clip holds a handful of keys: the first key after `time` by a forward scan.
+  size_t next = 1;
+  while (next < n - 1 && !(time < k[next].time)) ++next;
+  const Keyframe& b = k[next];
+  const Keyframe& a = k[next - 1];
+  const float span = b.time - a.time, t = span > 0 ? (time - a.time) / span : 1;
+  return {time, Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
+}
+
 struct AnimationClip {
   std::string name;
   float length = 1;  // seconds
@@ -114,7 +130,6 @@ class Animator : public Component {
   void RunTransitions();
   const AnimatorState* CurrentState();
   const AnimationClip* CurrentClip() const;
-  float NormalizedTime() const;
   float NormalizedTimeIn(const AnimationClip* clip) const;
 
   std::map<std::string, bool> mParameters;
