@@ -7,6 +7,7 @@
 // index under the item parent, a cell holding OBSTACLE_TAG has an obstacle named OBSTACLE_PREFIX +
 // index, and a cell whose item has gone holds its layout value again.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+struct AnimationClip;
+struct AnimationTrack;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -233,6 +236,11 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   struct ShownAppear {
     engine::Ref<AppearEffect> effect;
     engine::Ref<engine::SpriteRenderer> renderer;
+    std::shared_ptr<const engine::AnimationClip> clip;
+    // The clip's last rotation and colour tracks on the sparkle itself (null: none): the ones
+    // that decide its pose.
+    const engine::AnimationTrack* rotation;
+    const engine::AnimationTrack* color;
     long long firstFrame;  // plays from this frame on, as a new object's animator would
     double endsAt;         // game time when it goes back to the pool
     float time;            // into its clip
@@ -242,6 +250,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   static bool StepAppear(ShownAppear& shown);
   void BombBlast();
   static void ReskinImage(engine::GameObject& object);
+  // A new brick or obstacle at its cell, at scale 1.
+  static void PlaceItem(engine::GameObject& item, engine::Vec2 pos);
   static void Shuffle(std::vector<int>& list);
   static bool IsItem(int value) { return value == COIN_TAG || value == TOKEN_TAG || value == OBSTACLE_TAG; }
 };

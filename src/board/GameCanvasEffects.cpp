@@ -99,8 +99,15 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
   auto* renderer = object->GetComponent<engine::SpriteRenderer>();
   if (renderer) renderer->color = engine::Color::Clear();
   object->transform().SetLocalRotation(0);
-  mShownAppears.push_back(
-      {effect, renderer, engine::Time::frameCount + 1, engine::Time::time + effect->clip->length, 0});
+  const engine::AnimationTrack* rotation = nullptr;
+  const engine::AnimationTrack* color = nullptr;
+  for (const engine::AnimationTrack& track : effect->clip->tracks) {
+    if (!track.path.empty() || track.keys.empty()) continue;
+    if (track.property == engine::AnimatedProperty::Rotation) rotation = &track;
+    if (track.property == engine::AnimatedProperty::Color) color = &track;
+  }
+  mShownAppears.push_back({effect, renderer, effect->clip, rotation, color, engine::Time::frameCount + 1,
+                           engine::Time::time + effect->clip->length, 0});
 }
 
 void GameCanvasController::Update() {
@@ -116,15 +123,14 @@ bool GameCanvasController::StepAppear(ShownAppear& shown) {
   }
   if (engine::Time::frameCount < shown.firstFrame) return true;
   if (engine::Time::frameCount > shown.firstFrame) shown.time += engine::Time::deltaTime;
-  const engine::AnimationClip& clip = *shown.effect->clip;
-  const float t = std::min(shown.time, clip.length);
-  for (const engine::AnimationTrack& track : clip.tracks) {
-    if (!track.path.empty() || track.keys.empty()) continue;
-    const engine::Keyframe k = track.Sample(t);
-    if (track.property == engine::AnimatedProperty::Rotation && object.transform().localRotation() != k.x)
-      object.transform().SetLocalRotation(k.x);
-    else if (track.property == engine::AnimatedProperty::Color && shown.renderer)
-      shown.renderer->color = {k.x, k.y, k.z, k.w};
+  const float t = std::min(shown.time, shown.clip->length);
+  if (shown.rotation) {
+    const float degrees = shown.rotation->Sample(t).x;
+    if (object.transform().localRotation() != degrees) object.transform().SetLocalRotation(degrees);
+  }
+  if (shown.color && shown.renderer) {
+    const engine::Keyframe k = shown.color->Sample(t);
+    shown.renderer->color = {k.x, k.y, k.z, k.w};
   }
   return true;
 }
