@@ -181,13 +181,18 @@ void GameCanvasController::ReskinImage(engine::GameObject& object) {
   if (image && image->sprite) image->sprite = ThemedSprite(image->sprite->name);
 }
 
+void GameCanvasController::PlaceItem(engine::GameObject& item, engine::Vec2 pos) {
+  // A new item already shows the current theme's image (its template takes it).
+  engine::Transform& transform = item.transform();
+  if (transform.localScale() != engine::Vec3::One()) transform.SetLocalScale(engine::Vec3::One());
+  transform.SetLocalPosition(engine::Vec3(pos));
+}
+
 engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int tag) {
   engine::GameObject* obstacle = engine::Prefabs::Instantiate(scene(), OBSTACLE_TEMPLATE, ItemParent());
   if (!obstacle) return nullptr;
   obstacle->SetName(OBSTACLE_PREFIX + std::to_string(tag));
-  obstacle->transform().SetLocalScale(engine::Vec3::One());
-  obstacle->transform().SetLocalPosition(engine::Vec3(pos));
-  ReskinImage(*obstacle);
+  PlaceItem(*obstacle, pos);
   return obstacle;
 }
 
@@ -196,9 +201,7 @@ engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::V
   const char* path = rewardType == TOKEN_TAG ? TOKEN_BRICK_TEMPLATE : COIN_BRICK_TEMPLATE;
   engine::GameObject* brick = engine::Prefabs::Instantiate(scene(), path, ItemParent());
   if (!brick) return nullptr;
-  brick->transform().SetLocalScale(engine::Vec3::One());
-  brick->transform().SetLocalPosition(engine::Vec3(pos));
-  ReskinImage(*brick);
+  PlaceItem(*brick, pos);
   if (auto* money = brick->GetComponent<MoneyController>()) money->SetIndex(tag);
   brick->SetName(BRICK_PREFIX + std::to_string(tag));
   if (showAni) PlayAppearEffect(pos);

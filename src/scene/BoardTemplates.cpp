@@ -1,8 +1,11 @@
 #include "scene/BoardTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "board/AppearEffect.h"
 #include "board/BallController.h"
@@ -12,6 +15,7 @@
 #include "board/MoneyTipController.h"
 #include "board/ObstacleController.h"
 #include "board/SlotsRewardAniController.h"
+#include "common/ThemeManager.h"
 #include "common/ThemedSprite.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
@@ -44,12 +48,32 @@ engine::SpritePtr EffectSprite(const std::string& path, float pixelsPerUnit = kE
   return ThemedSprite(path, pixelsPerUnit);
 }
 
+// The image of a board item, looked up again only when the theme changes: the board makes a
+// brick on most physics steps.
+engine::SpritePtr ItemSprite(std::string_view path) {
+  struct Found {
+    std::string path;
+    std::string theme;
+    engine::SpritePtr sprite;
+  };
+  static std::vector<Found> found;  // a handful: bricks, obstacle, balls, tip icons
+  const ThemeManager* themes = ThemeManager::Instance();
+  if (!themes) return nullptr;
+  auto it = std::find_if(found.begin(), found.end(), [path](const Found& f) { return f.path == path; });
+  if (it == found.end()) it = found.insert(found.end(), {std::string(path), {}, nullptr});
+  if (!it->sprite || it->theme != themes->Theme) {
+    it->sprite = Themed(it->path);
+    it->theme = themes->Theme;
+  }
+  return it->sprite;
+}
+
 // A board item drawn by a UI image that never takes touches.
 GameObject& ItemObject(Scene& s, GameObject* parent, const char* name, const char* sprite) {
   GameObject& go = s.CreateGameObject(name, parent);
   go.AddComponent<engine::RectTransform>();
   auto& image = go.AddComponent<engine::Image>();
-  image.sprite = Themed(sprite);
+  image.sprite = ItemSprite(sprite);
   image.raycastTarget = false;
   image.SetNativeSize();
   return go;
