@@ -36,10 +36,11 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent == mParent || parent == this) return;
   for (GameObject* p = parent; p; p = p->mParent)
     if (p == this) return;  // would make a cycle
+  GameObject* oldParent = mParent;
   if (mParent) std::erase(mParent->mChildren, this);
   mParent = parent;
   if (mParent) mParent->mChildren.push_back(this);
-  mTransform.Touch();
+  mTransform.OnParentChanged(oldParent);
   if (mParent && mParent->mDestroyed) return mScene.Destroy(*this);  // goes with its new parent
   const bool parentActive = !mParent || mParent->mActiveInHierarchy;
   if ((mActiveSelf && parentActive) != mActiveInHierarchy) mScene.OnHierarchyActiveChanged(*this);

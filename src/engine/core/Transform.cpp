@@ -1,13 +1,12 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
-uint64_t gVersionClock = 0;
-
 Vec3 Rotate(Vec3 v, float degrees) {
   if (degrees == 0) return v;
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -15,13 +14,39 @@ Vec3 Rotate(Vec3 v, float degrees) {
 }
 }  // namespace
 
-void Transform::Touch() { Stamp(++gVersionClock); }
-
 void Transform::Stamp(uint64_t version) {
-  // Pushed down the subtree here, so that reading a version never walks up the tree.
+  // Pushed down to the followers here, so that a follower's version is a field read.
   mVersion = version;
   NotifyFollower();
-  for (GameObject* child : mOwner.children()) child->transform().Stamp(version);
+  for (GameObject* child : mOwner.children())
+    if (Transform& t = child->transform(); t.mFollowedBelow) t.Stamp(version);
+}
+
+uint64_t Transform::StaleVersion() const {
+  const Transform* p = parent();
+  return p ? std::max(mVersion, p->version()) : mVersion;
+}
+
+void Transform::CountFollowers(int delta) {
+  for (Transform* t = this; t; t = t->parent()) {
+    // One that starts to be followed takes up the version it was reading from its parents.
+    if (!t->mFollowedBelow) t->mVersion = t->StaleVersion();
+    t->mFollowedBelow += delta;
+  }
+}
+
+void Transform::SetFollower(TransformFollower* follower) {
+  const int delta = (follower != nullptr) - (mFollower != nullptr);
+  mFollower = follower;
+  if (delta) CountFollowers(delta);
+}
+
+void Transform::OnParentChanged(GameObject* oldParent) {
+  if (mFollowedBelow) {
+    if (oldParent) oldParent->transform().CountFollowers(-mFollowedBelow);
+    if (Transform* p = parent()) p->CountFollowers(mFollowedBelow);
+  }
+  Touch();
 }
 
 Transform* Transform::parent() const {

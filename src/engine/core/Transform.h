@@ -56,11 +56,12 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   // Grows on every change of this transform or one of its parents, so that followers (physics
-  // bodies, caches) can tell whether they must re-read the world position.
-  uint64_t version() const { return mVersion; }
+  // bodies, caches) can tell whether they must re-read the world position. A field read where a
+  // follower is at or below this transform; elsewhere it asks the parents.
+  uint64_t version() const { return mFollowedBelow ? mVersion : StaleVersion(); }
 
   // One follower per transform (the physics body of the object); null to stop.
-  void SetFollower(TransformFollower* follower) { mFollower = follower; }
+  void SetFollower(TransformFollower* follower);
   TransformFollower* follower() const { return mFollower; }
   void NotifyFollower() const {
     if (mFollower) mFollower->OnFollowedChanged();
@@ -69,14 +70,27 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
-  void Touch();
+  // Changes are pushed down only into subtrees that hold a follower; the rest read their version
+  // from the parents when asked.
+  void Touch() {
+    mVersion = ++sVersionClock;
+    if (mFollowedBelow) Stamp(mVersion);
+  }
   void Stamp(uint64_t version);
+  uint64_t StaleVersion() const;
+  // Adds to the count of followers at or below this transform and each of its parents.
+  void CountFollowers(int delta);
+  // The object has just moved from `oldParent` to its current parent.
+  void OnParentChanged(GameObject* oldParent);
+
+  static inline uint64_t sVersionClock = 0;
 
   GameObject& mOwner;
   Vec3 mLocalPosition;
   Vec3 mLocalScale = Vec3::One();
   float mLocalRotation = 0;
   uint64_t mVersion = 0;
+  int mFollowedBelow = 0;  // followers at or below this transform
   TransformFollower* mFollower = nullptr;
 };
 

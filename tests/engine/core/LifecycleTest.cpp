@@ -281,6 +281,58 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
   EXPECT_EQ(child.transform().localPosition().z, 7);
 }
 
+struct CountingFollower final : engine::TransformFollower {
+  int told = 0;
+  void OnFollowedChanged() override { ++told; }
+};
+
+TEST(TransformTest, FollowersHearTheirParentsAcrossAMove) {
+  engine::Scene s;
+  GameObject& oldRoot = s.CreateGameObject("old");
+  GameObject& newRoot = s.CreateGameObject("new");
+  GameObject& mid = s.CreateGameObject("mid", &oldRoot);
+  GameObject& leaf = s.CreateGameObject("leaf", &mid);
+  GameObject& sibling = s.CreateGameObject("sibling", &oldRoot);
+  newRoot.transform().SetLocalPosition({5, 0});  // before anything follows
+  CountingFollower follower;
+  leaf.transform().SetFollower(&follower);
+
+  uint64_t seen = leaf.transform().version();
+  auto changed = [&] {
+    const uint64_t now = leaf.transform().version();
+    const bool grew = now > seen;
+    seen = now;
+    return grew;
+  };
+  oldRoot.transform().SetLocalPosition({1, 0});
+  EXPECT_EQ(follower.told, 1);
+  EXPECT_TRUE(changed());
+  sibling.transform().SetLocalPosition({2, 0});  // not on the leaf's path
+  EXPECT_EQ(follower.told, 1);
+  EXPECT_FALSE(changed());
+
+  mid.SetParent(&newRoot);
+  EXPECT_EQ(follower.told, 2);
+  EXPECT_TRUE(changed());
+  oldRoot.transform().SetLocalPosition({3, 0});
+  EXPECT_EQ(follower.told, 2);
+  EXPECT_FALSE(changed());
+  newRoot.transform().SetLocalRotation(90);
+  EXPECT_EQ(follower.told, 3);
+  EXPECT_TRUE(changed());
+
+  // Unfollowed objects still see their parents' changes in their version.
+  leaf.transform().SetFollower(nullptr);
+  const uint64_t midBefore = mid.transform().version();
+  newRoot.transform().SetLocalPosition({4, 0});
+  EXPECT_EQ(follower.told, 3);
+  EXPECT_TRUE(changed());
+  EXPECT_GT(mid.transform().version(), midBefore);
+  mid.SetParent(&oldRoot);
+  oldRoot.transform().SetLocalPosition({6, 0});
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace
 
 namespace {
