@@ -12,16 +12,35 @@ void SlotsTimesController::Start() {
   mStartPosition = transform().position();
   mEndPosition = mMovePosition ? mMovePosition->transform().position() : mStartPosition;
   mSpeed = speed;
+  mLabel = GetComponent<engine::Text>();
+  mBubble = GetComponent<engine::Image>();
   AddHandler("OnSlotsTimesUpdate", [this](Notification& n) { OnSlotsTimesUpdate(n); });
   if (NotificationCenter* center = NotificationCenter::DefaultCenter())
     center->AddObserver(this, "OnSlotsTimesUpdate");
 }
 
+bool SlotsTimesController::Shown() const {
+  return (mBubble && mBubble->enabled()) || (mLabel && !mLabel->text.empty());
+}
+
+void SlotsTimesController::Place(engine::Vec2 world) {
+  transform().SetPosition({world.x, world.y, 0});
+  mPlaced = true;
+  mSeenVersion = transform().version();
+}
+
 void SlotsTimesController::FixedUpdate() {
+  if (transform().version() != mSeenVersion) mPlaced = true;
+  const engine::Vec2 from = mPlaced ? transform().position().xy() : mPosition;
   const engine::Vec2 target = (mReverse ? mStartPosition : mEndPosition).xy();
-  const engine::Vec2 next =
-      engine::MoveTowards(transform().position().xy(), target, mSpeed * engine::Time::fixedDeltaTime);
-  transform().SetPosition({next.x, next.y, 0});
+  const engine::Vec2 next = engine::MoveTowards(from, target, mSpeed * engine::Time::fixedDeltaTime);
+  if (Shown()) {
+    Place(next);
+  } else {
+    mPosition = next;
+    mPlaced = false;
+    mSeenVersion = transform().version();
+  }
   if (!mReverse && next == mEndPosition.xy()) {
     mReverse = true;
     return;
@@ -34,4 +53,5 @@ void SlotsTimesController::OnSlotsTimesUpdate(Notification& noti) {
   if (auto* label = GetComponent<engine::Text>())
     label->text = count > 0 ? std::to_string(count) : PLACEHOLDER_TEXT;
   if (auto* bubble = GetComponent<engine::Image>()) bubble->SetEnabled(count > 0);
+  if (!mPlaced && transform().version() == mSeenVersion && Shown()) Place(mPosition);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The queued re-spins label beside the slot machine: bobs between its own place and a marker and
 // shows how many paid re-spins are waiting.
+#include <cstdint>
+
 #include "common/NotificationHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -8,7 +10,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 class SlotsTimesController : public engine::Component, public NotificationHandlers {
  public:
@@ -29,4 +33,18 @@ class SlotsTimesController : public engine::Component, public NotificationHandle
   // The count travels as the notification's data; the bubble shows only while it is above 0.
   void OnSlotsTimesUpdate(Notification& noti);
   void SetSpeed(float sp) { mSpeed = sp; }
+
+ private:
+  // Whether the label shows anything: the bubble or a count.
+  bool Shown() const;
+  void Place(engine::Vec2 world);
+
+  engine::Ref<engine::Text> mLabel;
+  engine::Ref<engine::Image> mBubble;
+  // While nothing shows, the bob goes on in mPosition alone and the transform is left as it was
+  // (mPlaced false); it is placed again when the label shows. A transform changed from outside
+  // (its version moved) is read again.
+  engine::Vec2 mPosition{};
+  bool mPlaced = true;
+  uint64_t mSeenVersion = 0;
 };

@@ -98,6 +98,32 @@ TEST_F(SlotsReel, TimesLabelShowsPositiveCountsAndBobsBetweenItsEnds) {
 
 using SlotsFruits = SlotsTest;
 
+TEST_F(SlotsReel, AHiddenTimesLabelBobsOnAndShowsWhereTheBobHasGot) {
+  auto& end = scene().CreateGameObject("End");
+  end.transform().SetPosition({0, 10, 0});
+  auto& label = scene().CreateGameObject("Times");
+  label.AddComponent<engine::Text>();
+  label.AddComponent<engine::Image>().SetEnabled(false);
+  auto& times = label.AddComponent<SlotsTimesController>();
+  times.speed = 100;  // 2 units a step
+  times.mMovePosition = &end;
+  StepFrames(1);
+  label.transform().SetPosition({0, 0, 0});
+  times.mReverse = false;
+  StepPhysics(3);
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnSlotsTimesUpdate", 2);
+  EXPECT_EQ(label.transform().position().y, 6);
+  StepPhysics(2);
+  EXPECT_EQ(label.transform().position().y, 10);
+  EXPECT_TRUE(times.mReverse);
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnSlotsTimesUpdate", 0);
+  StepPhysics(5);
+  label.transform().SetPosition({0, 4, 0});  // moved from outside while hidden: it goes on from there
+  StepPhysics(1);
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnSlotsTimesUpdate", 1);
+  EXPECT_EQ(label.transform().position().y, 6);
+}
+
 TEST_F(SlotsFruits, FruitsNextToAShownSymbolStayAndTheOthersAreDrawnAnew) {
   StartOnDay(4);
   const struct {

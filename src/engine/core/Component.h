@@ -86,6 +86,7 @@ class Component : public Object {
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
   bool mStartedRoutines = false;  // ever
+  bool mAddedInvokes = false;     // ever
   // Places in the scene's lists.
   size_t mSceneSlot = 0, mUpdateSlot = 0, mFixedSlot = 0;
 };

@@ -16,6 +16,8 @@ GameObject::~GameObject() = default;
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->mGameObject = this;
   Component& ref = *c;
+  // Most objects carry a few components: one allocation for them instead of one per growth.
+  if (mComponents.empty()) mComponents.reserve(4);
   mComponents.push_back(std::move(c));
   mScene.Register(ref);
 }

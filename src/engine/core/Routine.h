@@ -102,3 +102,23 @@ void StepWait<K>::await_suspend(Routine::Handle h) const noexcept {
   p.frame = K == WaitKind::NextFrame ? Time::frameCount : Time::fixedStepCount;
 }
 }  // namespace engine::detail
+
+namespace engine {
+inline bool Routine::Due() const {
+  if (done()) return false;
+  const auto& p = mHandle.promise();
+  switch (p.wait) {
+    case WaitKind::None:
+      return true;
+    case WaitKind::ScaledTime:
+      return Time::time >= p.until - 1e-9;
+    case WaitKind::RealTime:
+      return Time::realtimeSinceStartup >= p.until - 1e-9;
+    case WaitKind::NextFrame:
+      return Time::frameCount > p.frame;
+    case WaitKind::NextFixedStep:
+      return Time::fixedStepCount > p.frame;
+  }
+  return true;
+}
+}  // namespace engine

@@ -91,8 +91,10 @@ void Scene::DeactivateComponent(Component& c) {
 
 void Scene::EndAwakeBatch() {
   if (--mAwakeBatch > 0) return;
-  // Awake of the whole batch first, then OnEnable, in creation order.
+  // Awake of the whole batch first, then OnEnable, in creation order. The batch's list is taken
+  // out (a callback may open and close a batch of its own) and given back for the next batch.
   std::vector<Component*> batch;
+  batch.swap(mSpareAwakeList);
   batch.swap(mPendingAwake);
   for (size_t i = 0; i < batch.size(); ++i)
     if (Component* c = batch[i]; !c->mDestroyed && !c->mAwoken && c->mGameObject->activeInHierarchy()) {
@@ -101,16 +103,35 @@ void Scene::EndAwakeBatch() {
     }
   for (size_t i = 0; i < batch.size(); ++i)
     if (Component* c = batch[i]; !c->mDestroyed && c->mGameObject->activeInHierarchy()) ActivateComponent(*c);
+  batch.clear();
+  if (batch.capacity() > mSpareAwakeList.capacity()) mSpareAwakeList.swap(batch);
 }
 
 void Scene::OnHierarchyActiveChanged(GameObject& root) {
   const bool parentActive = !root.mParent || root.mParent->mActiveInHierarchy;
+  const bool nowActive = root.mActiveSelf && parentActive;
+  const auto switchComponents = [this, nowActive](GameObject& g) {
+    // Index loop: callbacks may add components.
+    for (size_t i = 0; i < g.mComponents.size(); ++i) {
+      Component& c = *g.mComponents[i];
+      if (nowActive)
+        ActivateComponent(c);
+      else
+        DeactivateComponent(c);
+    }
+  };
+  if (root.mChildren.empty()) {  // a leaf, as most pooled effects are: only its own state flips
+    if (root.mActiveInHierarchy == nowActive) return;
+    root.mActiveInHierarchy = nowActive;
+    root.mTransform.NotifyFollower();
+    switchComponents(root);
+    return;
+  }
   // Collect the objects whose state flips, then deliver the callbacks. The lists are the scene's,
   // kept between calls; a callback that changes another object's state appends past this call's
   // part of mFlipped and takes it off again before this call goes on.
   const size_t first = mFlipped.size();
   mWalk.assign(1, &root);
-  const bool nowActive = root.mActiveSelf && parentActive;
   while (!mWalk.empty()) {
     GameObject* g = mWalk.back();
     mWalk.pop_back();
@@ -121,17 +142,7 @@ void Scene::OnHierarchyActiveChanged(GameObject& root) {
   const size_t last = mFlipped.size();
   root.UpdateActiveInHierarchy(parentActive);
   for (size_t f = first; f < last; ++f) mFlipped[f]->mTransform.NotifyFollower();
-  for (size_t f = first; f < last; ++f) {
-    GameObject* g = mFlipped[f];
-    // Index loop: callbacks may add components.
-    for (size_t i = 0; i < g->mComponents.size(); ++i) {
-      Component& c = *g->mComponents[i];
-      if (nowActive)
-        ActivateComponent(c);
-      else
-        DeactivateComponent(c);
-    }
-  }
+  for (size_t f = first; f < last; ++f) switchComponents(*mFlipped[f]);
   mFlipped.resize(first);
 }
 
@@ -172,11 +183,11 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
   if (delaySeconds <= 0) return Destroy(object);
   Ref<GameObject> target(object);
   // Owned by no component: a plain timed entry with the object as its liveness.
-  mInvokes.push_back({nullptr,
-                      [this, target] {
-                        if (target) Destroy(*target.get());
-                      },
-                      Time::time + delaySeconds, 0, false});
+  PushInvoke({nullptr,
+              [this, target] {
+                if (target) Destroy(*target.get());
+              },
+              Time::time + delaySeconds, 0, false});
 }
 
 void Scene::AddSystem(SceneSystem& system) {
@@ -211,7 +222,7 @@ void Scene::Frame(float unscaledDelta) {
     if (c && Runs(*c)) c->Update();
   }
   RunRoutines();
-  RunInvokes();
+  if (mInvokesToDrop || Time::time >= mNextInvokeDue - 1e-9) RunInvokes();
   mTweens->Update(Time::deltaTime, unscaledDelta);
   RemoveDestroyed();
   for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->EndFrame(*this);
@@ -242,7 +253,7 @@ void Scene::RunFixedStep() {
   for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     auto& e = mRoutines[i];
-    if (e.owner && e.routine.Due() && e.routine.waitKind() == WaitKind::NextFixedStep) e.routine.Resume();
+    if (e.owner && e.routine.waitKind() == WaitKind::NextFixedStep && e.routine.Due()) e.routine.Resume();
   }
   Time::deltaTime = frameDelta;
   Time::inFixedTimeStep = false;
@@ -276,12 +287,18 @@ void Scene::RunRoutines() {
 
 void Scene::AddInvoke(Component& owner, std::function<void()> action, float delay, float rate) {
   if (owner.mDestroyed) return;
-  mInvokes.push_back({Ref<Component>(owner), std::move(action), Time::time + delay, rate, true});
+  owner.mAddedInvokes = true;
+  PushInvoke({Ref<Component>(owner), std::move(action), Time::time + delay, rate, true});
+}
+
+void Scene::PushInvoke(InvokeEntry entry) {
+  mNextInvokeDue = std::min(mNextInvokeDue, entry.nextTime);
+  mInvokes.push_back(std::move(entry));
 }
 
 void Scene::CancelInvokes(const Component& owner) {
   for (auto& e : mInvokes)
-    if (e.owner.get() == &owner) e.cancelled = true;
+    if (e.owner.get() == &owner) e.cancelled = mInvokesToDrop = true;
 }
 
 void Scene::RunInvokes() {
@@ -297,11 +314,19 @@ void Scene::RunInvokes() {
     action();
   }
   std::erase_if(mInvokes, [](const InvokeEntry& e) { return e.cancelled; });
+  mInvokesToDrop = false;
+  mNextInvokeDue = kNever;
+  for (const InvokeEntry& e : mInvokes) {
+    mNextInvokeDue = std::min(mNextInvokeDue, e.nextTime);
+    // An owner destroyed after its entry was looked at in this pass.
+    if (e.ownedByComponent && !e.owner) mInvokesToDrop = true;
+  }
 }
 
 void Scene::FlushDestroyed() { RemoveDestroyed(); }
 
 void Scene::DeliverDestroy(Component& c) {
+  if (c.mAddedInvokes) mInvokesToDrop = true;  // its invokes go in the next pass
   if (c.mEnabledCalled) {
     c.mEnabledCalled = false;
     c.OnDisable();

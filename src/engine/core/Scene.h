@@ -90,6 +90,7 @@ class Scene {
     Ref<Component> owner;
     Routine routine;
   };
+  static constexpr double kNever = 1e300;
   struct InvokeEntry {
     Ref<Component> owner;
     std::function<void()> action;
@@ -116,6 +117,7 @@ class Scene {
   void StartRoutine(Component& owner, Routine routine);
   void StopRoutines(const Component& owner);
   void AddInvoke(Component& owner, std::function<void()> action, float delay, float rate);
+  void PushInvoke(InvokeEntry entry);
   void CancelInvokes(const Component& owner);
   void MarkDestroyed(GameObject& object);
   template <class Fn>
@@ -133,8 +135,13 @@ class Scene {
   std::vector<GameObject*> mWalk, mFlipped;  // OnHierarchyActiveChanged's lists, reused
   std::vector<Component*> mPendingStart;
   std::vector<Component*> mPendingAwake;
+  std::vector<Component*> mSpareAwakeList;  // an empty list with room, for the next batch
   std::vector<RoutineEntry> mRoutines;
   std::vector<InvokeEntry> mInvokes;
+  // The earliest time an invoke is due, and whether cancelled ones wait to be dropped: until
+  // then a frame does not look at the invokes.
+  double mNextInvokeDue = kNever;
+  bool mInvokesToDrop = false;
   std::vector<SceneSystem*> mSystems;
   std::vector<std::unique_ptr<SceneSystem>> mOwnedSystems;
   std::unique_ptr<TweenManager> mTweens;

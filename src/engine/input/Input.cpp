@@ -1,99 +1,100 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
-#include <array>
-
 namespace engine::Input {
+namespace detail {
+constinit FrameState gFrame;
+}  // namespace detail
+
 namespace {
-constexpr int kButtons = 3;
+using detail::gFrame;
+using detail::kButtons;
+using detail::ValidButton;
 
-struct State {
-  int width = 1080, height = 1920;
-  Vec2 mouse;
-  std::array<bool, kButtons> held{}, down{}, up{};
-  std::array<bool, kButtons> pendingDown{}, pendingUp{};
-  std::vector<int> keysDown, pendingKeys;
-  std::vector<Touch> touches, pendingTouches;
+// Events fed since the last NewFrame.
+struct Pending {
+  std::array<bool, kButtons> down{}, up{};
+  std::vector<int> keys;
+  std::vector<Touch> touches, later;
+  // Nothing fed since the last frame and nothing of it left to clear: NewFrame has nothing to do.
+  bool quiet = true;
 };
+constinit Pending gPending;
 
-State& S() {
-  static State s;
-  return s;
+bool FrameIsBlank() {
+  for (int b = 0; b < kButtons; ++b)
+    if (gFrame.down[b] || gFrame.up[b]) return false;
+  return gFrame.keysDown.empty() && gFrame.touches.empty();
 }
-
-bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 }  // namespace
 
-bool GetKeyDown(int key) {
-  auto& k = S().keysDown;
-  return std::find(k.begin(), k.end(), key) != k.end();
-}
-bool GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
-bool GetMouseButton(int b) { return ValidButton(b) && (S().held[b] || S().down[b]); }
-bool GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
-Vec2 mousePosition() { return S().mouse; }
-int touchCount() { return static_cast<int>(S().touches.size()); }
-Touch GetTouch(int i) {
-  auto& t = S().touches;
-  return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : Touch{};
-}
-int screenWidth() { return S().width; }
-int screenHeight() { return S().height; }
-
 void SetScreenSize(int width, int height) {
-  S().width = std::max(1, width);
-  S().height = std::max(1, height);
+  gFrame.width = std::max(1, width);
+  gFrame.height = std::max(1, height);
 }
 
 void NewFrame() {
-  State& s = S();
+  Pending& p = gPending;
+  if (p.quiet) return;
   for (int b = 0; b < kButtons; ++b) {
-    s.down[b] = s.pendingDown[b];
-    s.up[b] = s.pendingUp[b];
-    if (s.down[b]) s.held[b] = true;
-    if (s.up[b]) s.held[b] = false;
-    s.pendingDown[b] = s.pendingUp[b] = false;
+    gFrame.down[b] = p.down[b];
+    gFrame.up[b] = p.up[b];
+    if (gFrame.down[b]) gFrame.held[b] = true;
+    if (gFrame.up[b]) gFrame.held[b] = false;
+    p.down[b] = p.up[b] = false;
   }
-  s.keysDown.swap(s.pendingKeys);
-  s.pendingKeys.clear();
+  gFrame.keysDown.swap(p.keys);
+  p.keys.clear();
   // Touches that ended last frame are gone; the rest stand still unless an event moves them.
-  std::erase_if(s.touches, [](const Touch& t) {
+  auto& touches = gFrame.touches;
+  std::erase_if(touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
-  for (Touch& t : s.touches) t.phase = TouchPhase::Stationary;
+  for (Touch& t : touches) t.phase = TouchPhase::Stationary;
   // A quick tap may begin and end between two frames: it shows as Began this frame and as
   // Ended the next, so that nothing reading this frame misses the press.
-  std::vector<Touch> later;
-  for (const Touch& p : s.pendingTouches) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(),
-                           [&](const Touch& t) { return t.fingerId == p.fingerId; });
-    const bool ends = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
-    if (it == s.touches.end())
-      s.touches.push_back(p);
+  p.later.clear();
+  for (const Touch& fed : p.touches) {
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const Touch& t) { return t.fingerId == fed.fingerId; });
+    const bool ends = fed.phase == TouchPhase::Ended || fed.phase == TouchPhase::Canceled;
+    if (it == touches.end())
+      touches.push_back(fed);
     else if (it->phase == TouchPhase::Began && ends)
-      later.push_back(p);
-    else if (it->phase == TouchPhase::Began && p.phase == TouchPhase::Moved)
-      it->position = p.position;  // keep Began for the frame it started in
+      p.later.push_back(fed);
+    else if (it->phase == TouchPhase::Began && fed.phase == TouchPhase::Moved)
+      it->position = fed.position;  // keep Began for the frame it started in
     else
-      *it = p;
+      *it = fed;
   }
-  s.pendingTouches = std::move(later);
+  p.touches.swap(p.later);
+  p.quiet = p.touches.empty() && FrameIsBlank();
 }
 
-void FeedPointerMove(Vec2 p) { S().mouse = p; }
+void FeedPointerMove(Vec2 p) { gFrame.mouse = p; }
 void FeedPointerDown(Vec2 p, int b) {
-  S().mouse = p;
-  if (ValidButton(b)) S().pendingDown[b] = true;
+  gFrame.mouse = p;
+  if (!ValidButton(b)) return;
+  gPending.down[b] = true;
+  gPending.quiet = false;
 }
 void FeedPointerUp(Vec2 p, int b) {
-  S().mouse = p;
-  if (ValidButton(b)) S().pendingUp[b] = true;
+  gFrame.mouse = p;
+  if (!ValidButton(b)) return;
+  gPending.up[b] = true;
+  gPending.quiet = false;
 }
-void FeedKeyDown(int key) { S().pendingKeys.push_back(key); }
+void FeedKeyDown(int key) {
+  gPending.keys.push_back(key);
+  gPending.quiet = false;
+}
 void FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
-  S().pendingTouches.push_back({fingerId, position, phase});
+  gPending.touches.push_back({fingerId, position, phase});
+  gPending.quiet = false;
 }
 
-void Reset() { S() = State{}; }
+void Reset() {
+  gFrame = {};
+  gPending = {};
+}
 
 }  // namespace engine::Input

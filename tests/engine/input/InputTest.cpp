@@ -38,4 +38,26 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillCountAsAPress) {
   EXPECT_FALSE(engine::Input::GetMouseButton(0));
 }
 
+TEST_F(InputTest, APressAndAKeyLastOneFrameWhileHoldingLastsUntilTheRelease) {
+  using namespace engine::Input;
+  FeedPointerDown({10, 20});
+  FeedKeyDown(kKeyEscape);
+  NewFrame();
+  EXPECT_TRUE(GetMouseButtonDown(0));
+  EXPECT_TRUE(GetKeyDown(kKeyEscape));
+  for (int frame = 0; frame < 3; ++frame) {
+    NewFrame();
+    EXPECT_FALSE(GetMouseButtonDown(0));
+    EXPECT_FALSE(GetKeyDown(kKeyEscape));
+    EXPECT_TRUE(GetMouseButton(0));
+  }
+  FeedPointerUp({12, 20});
+  NewFrame();
+  EXPECT_TRUE(GetMouseButtonUp(0));
+  EXPECT_FALSE(GetMouseButton(0));
+  EXPECT_EQ(mousePosition(), (engine::Vec2{12, 20}));
+  NewFrame();
+  EXPECT_FALSE(GetMouseButtonUp(0));
+}
+
 }  // namespace
