@@ -24,6 +24,7 @@ class RippleController : public SteppedEffect {
   void Awake() override;
   // Fully visible again (a ripple taken again from the pool).
   void Begin();
+  engine::SpriteRenderer* renderer() const { return mRenderer; }
 
  private:
   engine::SpriteRenderer* mRenderer = nullptr;

@@ -35,7 +35,7 @@ void EffectSteps::Add(SteppedEffect& effect, SteppedEffect::Kind kind) {
   if (kind == SteppedEffect::Kind::Tip) return mTips.push_back(static_cast<MoneyTipController*>(&effect));
   auto& ripple = static_cast<RippleController&>(effect);
   ripple.mSlot = mRipples.size();
-  mRipples.push_back({&ripple, ripple.GetComponent<engine::SpriteRenderer>(), &ripple.transform(), true});
+  mRipples.push_back({&ripple, ripple.renderer(), &ripple.transform(), true});
 }
 
 void EffectSteps::Remove(SteppedEffect& effect, SteppedEffect::Kind kind) {

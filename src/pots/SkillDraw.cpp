@@ -28,36 +28,41 @@ int64_t SkillManager::GetSkillRatioCount(const std::vector<Skill>& skills) const
   return total;
 }
 
+bool SkillManager::IsCandidate(const Skill& s, float coin) const {
+  if (!(coin > LOW_BALANCE)) return s.rewardType == ITEM_COIN && s.rewardAmount > LOW_BALANCE_MIN_COINS;
+  if (coin <= LIMITS_FREE_BALANCE) return true;
+  const PlayerManager* player = PlayerManager::Instance();
+  return s.today_limit_times == 0 || !player || player->GetTodayLimitSkillTime(s.id) < s.today_limit_times;
+}
+
 std::vector<Skill> SkillManager::GetFilterSkill() const {
   const float c = CoinBalance();
   std::vector<Skill> candidates;
-  if (!(c > LOW_BALANCE)) {
-    for (const Skill& s : mSkillList)
-      if (s.rewardType == ITEM_COIN && s.rewardAmount > LOW_BALANCE_MIN_COINS) candidates.push_back(s);
-    return candidates;
-  }
-  if (c <= LIMITS_FREE_BALANCE) return mSkillList;
-  const PlayerManager* player = PlayerManager::Instance();
-  for (const Skill& s : mSkillList) {
-    const bool spent =
-        s.today_limit_times != 0 && player && player->GetTodayLimitSkillTime(s.id) >= s.today_limit_times;
-    if (!spent) candidates.push_back(s);
-  }
+  for (const Skill& s : mSkillList)
+    if (IsCandidate(s, c)) candidates.push_back(s);
   return candidates;
 }
 
 std::optional<Skill> SkillManager::CreateSkill() {
-  const std::vector<Skill> candidates = GetFilterSkill();
-  const int64_t total = GetSkillRatioCount(candidates);
+  // The candidates are walked in place, twice, rather than copied.
+  const float c = CoinBalance();
+  size_t candidates = 0;
+  int64_t total = 0;
+  for (const Skill& s : mSkillList)
+    if (IsCandidate(s, c)) {
+      ++candidates;
+      total += GetSkillConfigRatio(s);
+    }
   if (total < 1 || total >= std::numeric_limits<int>::max()) {
-    engine::Log::Warn(engine::Cat("SkillManager: no skill drawn: ", candidates.size(), " candidates weigh ",
-                                  total, " in all at a coin balance of ", CoinBalance()));
+    engine::Log::Warn(engine::Cat("SkillManager: no skill drawn: ", candidates, " candidates weigh ", total,
+                                  " in all at a coin balance of ", c));
     return std::nullopt;
   }
   const int a = engine::Random::Range(1, static_cast<int>(total) + 1);
   int64_t b = 0;
   const Skill* winner = nullptr;
-  for (const Skill& s : candidates) {
+  for (const Skill& s : mSkillList) {
+    if (!IsCandidate(s, c)) continue;
     const int w = GetSkillConfigRatio(s);
     if (w <= 0) continue;
     if (a >= b + 1 && a <= b + w) {

@@ -82,7 +82,9 @@ class SkillManager : public engine::Component, public SceneSingleton<SkillManage
   int GetSkillConfigRatio(const Skill& s) const;
   // The plain sum of the weights (negative ones lower it); 64 bits, so it never wraps.
   int64_t GetSkillRatioCount(const std::vector<Skill>& skills) const;
+  // The skills drawn from at the current coin balance, in table order.
   std::vector<Skill> GetFilterSkill() const;
+  bool IsCandidate(const Skill& s, float coin) const;
   // One draw, as a fresh copy; nothing (logged) when the candidates' total weight is below 1.
   std::optional<Skill> CreateSkill();
   void InitPotSkills();
