@@ -3,7 +3,8 @@
 // display). After two seconds of warm-up, ten seconds of frames at a fixed 1/60 s of game time
 // each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms), the SDL
 // draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
-// (backdrop_frames) and how often it was drawn again (backdrop_builds). With WINDOW_FRAME_SHOTS set
+// (backdrop_frames), how often it was drawn again (backdrop_builds) and the calls per frame left out
+// because a later opaque call hid them (hidden_calls). With WINDOW_FRAME_SHOTS set
 // to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
 // (frame-100.png ...), to compare the pictures of two builds. cpu_ms is the median of the CPU time
 // that a frame takes in all of the process's threads (the driver's rasterisers too): less swayed
@@ -88,6 +89,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     drawCalls = renderer.drawCalls();
     backdrop.builds = renderer.backdropStats().builds - before.builds;
     backdrop.copies = renderer.backdropStats().copies - before.copies;
+    backdrop.hidden = renderer.backdropStats().hidden - before.hidden;
   }
   ++repetition;
   state.counters["median_ms"] = Percentile(frames, 0.5);
@@ -96,6 +98,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
   state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
   state.counters["backdrop_builds"] = backdrop.builds;
+  state.counters["hidden_calls"] = static_cast<double>(backdrop.hidden) / kFrames;
 }
 BENCHMARK(BM_WindowFrame30Balls)
     ->Iterations(1)

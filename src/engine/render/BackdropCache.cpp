@@ -83,34 +83,36 @@ SDL_Vertex* BackdropCache::Add(SDL_Texture* texture, const ClipRect& clip, int v
   return mFrame.Add(texture, clip, vertexCount, indices, indexCount);
 }
 
-void BackdropCache::Commit() {
+void BackdropCache::Commit(const SDL_FRect* opaque) {
   const size_t i = mFrame.size() - 1;
+  if (opaque) mFrame.SetOpaque(*opaque);
   if (mMatching) {
     if (mFrame.Same(i, mLast))
       mMatched = i + 1;
     else
       mMatching = false;
   }
-  if (mPending) {
-    if (mMatching && i < mLength) {
-      if (i + 1 == mLength) DrawBackdrop();
-      return;
-    }
-    DrawDirect(i);
-  }
-  mFrame.Replay(i, i + 1, mBatch);
+  // Once the frame went to SDL (to draw an overlay over it), later calls go straight on top.
+  if (!mPending) mFrame.Replay(i, i + 1, mBatch);
 }
 
 void BackdropCache::Resolve() {
-  if (mPending) DrawDirect(mFrame.size());
+  if (!mPending) return;
+  mPending = false;
+  size_t first = 0;
+  if (mLength > 0 && mMatched >= mLength) {
+    DrawBackdrop();
+    first = mLength;
+  } else {
+    Clear();
+  }
+  mStats.hidden += mFrame.ReplayVisible(first, mBatch);
 }
 
-void BackdropCache::DrawDirect(size_t calls) {
-  mPending = false;
+void BackdropCache::Clear() {
   mBatch.SetClipNow(std::nullopt);
   SDL_SetRenderDrawColor(mRenderer, mClear.r, mClear.g, mClear.b, mClear.a);
   SDL_RenderClear(mRenderer);
-  mFrame.Replay(0, calls, mBatch);
 }
 
 void BackdropCache::DrawBackdrop() {
@@ -120,7 +122,6 @@ void BackdropCache::DrawBackdrop() {
     Build();
     return;
   }
-  mPending = false;
   mBatch.SetClipNow(std::nullopt);
   SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
   ++mStats.copies;
@@ -130,7 +131,8 @@ void BackdropCache::DrawBackdrop() {
 void BackdropCache::Build() {
   // Drawn as any frame is, then read back: the copy gives exactly these pixels (drawing into a
   // render target instead would rasterise edges that fall on pixel centres differently).
-  DrawDirect(mLength);
+  Clear();
+  mFrame.Replay(0, mLength, mBatch);
   mBatch.Flush();
   mCachedLength = 0;
   if (!mTexture || mTextureWidth != mWidth || mTextureHeight != mHeight) {

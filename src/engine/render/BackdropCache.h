@@ -4,7 +4,8 @@
 // few frames, the frame that draws them is read back after them into a texture the size of the
 // target, which then stands in for them: one unblended 1:1 copy instead of the clear and several
 // blended layers. It is taken again when any of those calls, the clear colour or the target's size
-// changes, and after Invalidate (textures the calls use re-created, a lost device).
+// changes, and after Invalidate (textures the calls use re-created, a lost device). A frame's calls
+// go to SDL at its end, without those that a later opaque call hides entirely.
 #include <SDL_render.h>
 
 #include <cstddef>
@@ -28,12 +29,13 @@ class BackdropCache {
 
   // Starts a frame cleared to `color` on a target of this size.
   void BeginFrame(SDL_Color color, int width, int height);
-  // Records a draw call: the caller fills the returned vertices, then calls Commit.
+  // Records a draw call: the caller fills the returned vertices, then calls Commit, with the
+  // screen rectangle the call covers with opaque pixels if it has one.
   SDL_Vertex* Add(SDL_Texture* texture, const ClipRect& clip, int vertexCount, const int* indices,
                   int indexCount);
-  void Commit();
-  // Draws the clear and the calls still held back (before anything draws past the batch, and at
-  // the end of a frame).
+  void Commit(const SDL_FRect* opaque = nullptr);
+  // Draws the frame recorded so far (before anything draws past the batch, and at the end of a
+  // frame): the clear or the backdrop, then the calls that no later opaque call hides.
   void Resolve();
   // Forgets the texture's contents and what earlier frames drew.
   void Invalidate();
@@ -42,16 +44,17 @@ class BackdropCache {
 
   // Counts since the start, for tests and benchmarks.
   struct Stats {
-    int builds = 0;    // times the texture was drawn
-    int copies = 0;    // frames that copied it
-    size_t calls = 0;  // calls it stood for in the last frame that copied it
+    int builds = 0;     // times the texture was drawn
+    int copies = 0;     // frames that copied it
+    size_t calls = 0;   // calls it stood for in the last frame that copied it
+    size_t hidden = 0;  // calls left out because a later opaque call covered them
   };
   const Stats& stats() const { return mStats; }
 
  private:
   void CountSteadyCalls();
   size_t ChooseLength() const;
-  void DrawDirect(size_t calls);
+  void Clear();
   void DrawBackdrop();
   void Build();
 
@@ -63,7 +66,7 @@ class BackdropCache {
   bool mStarted = false;
   bool mMatching = false;  // every call of this frame so far was the same as the last frame's
   size_t mMatched = 0;
-  bool mPending = false;  // the clear and the recorded calls wait for the backdrop
+  bool mPending = false;  // the recorded calls wait for the end of the frame
   size_t mLength = 0;     // calls the backdrop stands for this frame (0: none)
   SDL_Color mClear{};
   int mWidth = 0, mHeight = 0;

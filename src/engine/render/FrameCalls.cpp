@@ -14,7 +14,10 @@ SDL_Vertex* FrameCalls::Add(SDL_Texture* texture, const ClipRect& clip, int vert
   return mVertices.data() + mCalls.back().firstVertex;
 }
 
+void FrameCalls::SetOpaque(const SDL_FRect& rect) { mOccluders.push_back({mCalls.size() - 1, rect}); }
+
 void FrameCalls::Clear() {
+  mOccluders.clear();
   mCalls.clear();
   mVertices.clear();
   mIndices.clear();
@@ -59,6 +62,36 @@ void FrameCalls::Replay(size_t first, size_t last, GeometryBatch& batch) const {
     batch.Add(c.texture, c.clip, &mVertices[c.firstVertex], static_cast<int>(c.vertexCount),
               &mIndices[c.firstIndex], static_cast<int>(c.indexCount));
   }
+}
+
+bool FrameCalls::Hidden(size_t i, const Occluder* from, const Occluder* to) const {
+  const Call& c = mCalls[i];
+  if (c.vertexCount == 0) return false;
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  for (size_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+    left = std::min(left, mVertices[v].position.x), right = std::max(right, mVertices[v].position.x);
+    top = std::min(top, mVertices[v].position.y), bottom = std::max(bottom, mVertices[v].position.y);
+  }
+  for (const Occluder* o = from; o != to; ++o)
+    if (left >= o->rect.x && right <= o->rect.x + o->rect.w && top >= o->rect.y &&
+        bottom <= o->rect.y + o->rect.h)
+      return true;
+  return false;
+}
+
+size_t FrameCalls::ReplayVisible(size_t first, GeometryBatch& batch) const {
+  size_t hidden = 0;
+  const Occluder* next = mOccluders.data();
+  const Occluder* end = next + mOccluders.size();
+  for (size_t i = first; i < size(); ++i) {
+    while (next != end && next->call <= i) ++next;
+    if (next != end && Hidden(i, next, end)) {
+      ++hidden;
+      continue;
+    }
+    Replay(i, i + 1, batch);
+  }
+  return hidden;
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class FrameCalls {
   // from its first vertex.
   SDL_Vertex* Add(SDL_Texture* texture, const ClipRect& clip, int vertexCount, const int* indices,
                   int indexCount);
+  // Marks the last call as covering `rect` (screen pixels) with opaque pixels.
+  void SetOpaque(const SDL_FRect& rect);
   size_t size() const { return mCalls.size(); }
   void Clear();
 
@@ -25,6 +27,9 @@ class FrameCalls {
   float BoxPixels(size_t i, int width, int height) const;
   // Queues calls [first, last).
   void Replay(size_t first, size_t last, GeometryBatch& batch) const;
+  // Queues calls [first, size()) but those that a later opaque call hides entirely; returns how
+  // many it left out.
+  size_t ReplayVisible(size_t first, GeometryBatch& batch) const;
 
  private:
   struct Call {
@@ -32,7 +37,14 @@ class FrameCalls {
     ClipRect clip;
     size_t firstVertex, vertexCount, firstIndex, indexCount;
   };
+  struct Occluder {
+    size_t call;
+    SDL_FRect rect;
+  };
+  bool Hidden(size_t i, const Occluder* from, const Occluder* to) const;
+
   std::vector<Call> mCalls;
+  std::vector<Occluder> mOccluders;  // in call order
   std::vector<SDL_Vertex> mVertices;
   std::vector<int> mIndices;
 };

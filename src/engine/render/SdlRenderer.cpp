@@ -22,6 +22,8 @@ constexpr int kMaxAtlasSprite = 256;  // larger sprites get a texture of their o
 // Outline images have this many texels per glyph texel, so that filtering between their texels
 // stays close to what the eight filtered copies give.
 constexpr int kOutlineFine = 4;
+// Opaque quads smaller than this hide too little to be worth checking every call against.
+constexpr float kMinOccluderPixels = 64 * 64;
 
 // Rasterised sizes step by a quarter octave, so that a tweened scale reuses a few textures.
 int QuantiseSide(float pixels) {
@@ -56,6 +58,18 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
 SDL_Surface* RenderGlyph(char32_t codepoint, int pixelSize) {
   TTF_Font* font = Font::Open(pixelSize);
   return font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
+}
+
+// Cuts `r` to the clip rectangle; false when nothing is left.
+bool ClipTo(const ClipRect& clip, SDL_FRect& r) {
+  if (!clip) return true;
+  const float left = std::max(r.x, static_cast<float>(clip->x)),
+              top = std::max(r.y, static_cast<float>(clip->y));
+  const float right = std::min(r.x + r.w, static_cast<float>(clip->x + clip->width));
+  const float bottom = std::min(r.y + r.h, static_cast<float>(clip->y + clip->height));
+  if (right <= left || bottom <= top) return false;
+  r = {left, top, right - left, bottom - top};
+  return true;
 }
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t'; }
@@ -184,9 +198,10 @@ const SdlRenderer::GlyphSlot* SdlRenderer::SpriteTexture(const Sprite& sprite, V
     } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, s)) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       mOwnTextures.push_back(texture);
-      slot = {texture, 0, 0, 1, 1, {}};
+      slot = {texture, 0, 0, 1, 1, {}, {}};
       if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
         slot.ink = FindInk(argb, 0, 0, s->w, s->h);
+        slot.opaque = FindOpaque(argb, 0, 0, s->w, s->h);
         SDL_FreeSurface(argb);
       }
     }
@@ -225,7 +240,8 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot) {
           static_cast<float>(at.y) / kAtlasSide,
           static_cast<float>(at.x + at.w) / kAtlasSide,
           static_cast<float>(at.y + at.h) / kAtlasSide,
-          FindInk(argb, at.x, at.y, kAtlasSide, kAtlasSide)};
+          FindInk(argb, at.x, at.y, kAtlasSide, kAtlasSide),
+          FindOpaque(argb, at.x, at.y, kAtlasSide, kAtlasSide)};
   SDL_FreeSurface(argb);
   page->shelfX += w;
   page->shelfHeight = std::max(page->shelfHeight, h);
@@ -267,7 +283,7 @@ const SdlRenderer::GlyphSlot* SdlRenderer::OutlineGlyph(char32_t codepoint, int 
 
 void SdlRenderer::DrawTriangles(const Sprite* sprite, Vec2 drawnSize, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
-  static const GlyphSlot kUntextured{nullptr, 0, 0, 1, 1, {}};
+  static const GlyphSlot kUntextured{nullptr, 0, 0, 1, 1, {}, {}};
   const GlyphSlot* slot = &kUntextured;
   if (sprite) {
     slot = SpriteTexture(*sprite, drawnSize);
@@ -294,7 +310,13 @@ void SdlRenderer::AddQuad(const GlyphSlot& slot, const SDL_Vertex quad[4], const
   const bool cutDown = CutToInk(quad, slot.ink, cut);
   SDL_Vertex* v = mBackdrop.Add(slot.page, mClip, 4, indices, 6);
   std::copy(cutDown ? cut : quad, (cutDown ? cut : quad) + 4, v);
-  mBackdrop.Commit();
+  SDL_FRect opaque;
+  if (!OpaqueRect(quad, slot.opaque, opaque) || !ClipTo(mClip, opaque) ||
+      opaque.w * opaque.h < kMinOccluderPixels) {
+    mBackdrop.Commit();
+    return;
+  }
+  mBackdrop.Commit(&opaque);
 }
 
 void SdlRenderer::DrawGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color) {

@@ -15,6 +15,7 @@
 #include "engine/render/BackdropCache.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/InkBox.h"
+#include "engine/render/OpaqueBox.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -61,7 +62,8 @@ class SdlRenderer : public Renderer {
   struct GlyphSlot {
     SDL_Texture* page = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    InkBox ink;  // on the page
+    InkBox ink;        // on the page
+    OpaqueBox opaque;  // on the page
   };
   // Sprites by file and rasterised size; looked up without building a key string.
   struct SpriteKey {

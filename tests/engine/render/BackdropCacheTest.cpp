@@ -60,6 +60,12 @@ Pixels Fresh(SkyScene& s, int width, int height) {
   return Read(*renderer);
 }
 
+// A frame as the game shows it: drawn, then presented (a frame goes to SDL at its end).
+void Show(const engine::Scene& scene, engine::SdlRenderer& renderer) {
+  engine::DrawScene(scene, renderer);
+  renderer.Present();
+}
+
 class Backdrop : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0); }
@@ -118,18 +124,18 @@ TEST_F(Backdrop, LostRenderTargetsAndDevicesMakeItDrawnAgain) {
   constexpr int w = 108, h = 192;
   SkyScene s(w, h);
   auto renderer = engine::SdlRenderer::ForSurface(w, h);
-  for (int i = 0; i < kSteady + 2; ++i) engine::DrawScene(s.scene, *renderer);
+  for (int i = 0; i < kSteady + 2; ++i) Show(s.scene, *renderer);
   ASSERT_EQ(renderer->backdropStats().builds, 1);
   for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
     SDL_Event e{};
     e.type = type;
     SDL_PushEvent(&e);
     const auto before = renderer->backdropStats();
-    engine::DrawScene(s.scene, *renderer);
+    Show(s.scene, *renderer);
     EXPECT_EQ(renderer->backdropStats().copies, before.copies)
         << "the old texture was used after event " << type;
     EXPECT_EQ(Read(*renderer), Fresh(s, w, h));
-    for (int i = 0; i < kSteady + 1; ++i) engine::DrawScene(s.scene, *renderer);
+    for (int i = 0; i < kSteady + 1; ++i) Show(s.scene, *renderer);
     EXPECT_EQ(renderer->backdropStats().builds, before.builds + 1);
     EXPECT_EQ(Read(*renderer), Fresh(s, w, h));
   }
@@ -154,6 +160,7 @@ TEST_F(Backdrop, ANewWindowSizeDrawsItAgainAtThatSize) {
       const float x = static_cast<float>(frame % 7) * 10;
       const engine::Vec2 front[4] = {{x, 50}, {x + 20, 50}, {x + 20, 70}, {x, 70}};
       r.DrawQuad(ball.get(), {20, 20}, front, engine::Color::White());
+      r.Present();
     };
     for (int i = 0; i < kSteady + 2; ++i) draw(*renderer, i);
     ASSERT_EQ(renderer->backdropStats().builds, 1);
