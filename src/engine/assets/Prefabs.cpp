@@ -1,14 +1,22 @@
 #include "engine/assets/Prefabs.h"
 
-#include <map>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine::Prefabs {
 namespace {
-std::map<std::string, Factory, std::less<>>& Registry() {
-  static std::map<std::string, Factory, std::less<>> registry;
+// Looked up by path on every instantiation (the board makes a brick on most physics steps).
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using Templates = std::unordered_map<std::string, Factory, PathHash, std::equal_to<>>;
+
+Templates& Registry() {
+  static Templates registry;
   return registry;
 }
 }  // namespace
