@@ -147,7 +147,12 @@ bool GameCanvasController::IsBelowBoard(const engine::GameObject& object, std::s
   return false;
 }
 
-engine::GameObject* GameCanvasController::ItemParent() const { return gameObject().Find(ITEM_PARENT_NAME); }
+engine::GameObject* GameCanvasController::ItemParent() const {
+  // Remembered while it stays the board's child of that name: every new brick goes under it.
+  if (!mItemParent || mItemParent->parent() != &gameObject() || mItemParent->name() != ITEM_PARENT_NAME)
+    mItemParent = gameObject().Find(ITEM_PARENT_NAME);
+  return mItemParent.get();
+}
 
 engine::Transform* GameCanvasController::GetItemParentTransform() const {
   auto* parent = ItemParent();

@@ -210,6 +210,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
  private:
   EffectPool mEffects{*this};  // amount tips, ripples and floating words
   mutable engine::Ref<engine::GameObject> mAnimationParent;
+  mutable engine::Ref<engine::GameObject> mItemParent;
   // The board's named parts found so far (the board holds hundreds of objects).
   mutable std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> mFoundChildren;
   engine::GameObject* Child(const char* name) const;
