@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "services/AdsSdk.h"
 
-class SimulatedAdsSdk : public AdsSdk, public engine::SceneSystem {
+class SimulatedAdsSdk final : public AdsSdk, public engine::SceneSystem {
  public:
   enum class Kind { Interstitial = 0, Rewarded = 1 };
   static constexpr float LOAD_SECONDS = 1.5f;

@@ -26,20 +26,19 @@ bool SlotsTimesController::Shown() const {
 void SlotsTimesController::Place(engine::Vec2 world) {
   transform().SetPosition({world.x, world.y, 0});
   mPlaced = true;
-  mSeenVersion = transform().version();
 }
 
 void SlotsTimesController::FixedUpdate() {
-  if (transform().version() != mSeenVersion) mPlaced = true;
+  if (!mPlaced && transform().localPosition() != mLeftAt) mPlaced = true;
   const engine::Vec2 from = mPlaced ? transform().position().xy() : mPosition;
   const engine::Vec2 target = (mReverse ? mStartPosition : mEndPosition).xy();
   const engine::Vec2 next = engine::MoveTowards(from, target, mSpeed * engine::Time::fixedDeltaTime);
   if (Shown()) {
     Place(next);
   } else {
+    if (mPlaced) mLeftAt = transform().localPosition();
     mPosition = next;
     mPlaced = false;
-    mSeenVersion = transform().version();
   }
   if (!mReverse && next == mEndPosition.xy()) {
     mReverse = true;
@@ -53,5 +52,5 @@ void SlotsTimesController::OnSlotsTimesUpdate(Notification& noti) {
   if (auto* label = GetComponent<engine::Text>())
     label->text = count > 0 ? std::to_string(count) : PLACEHOLDER_TEXT;
   if (auto* bubble = GetComponent<engine::Image>()) bubble->SetEnabled(count > 0);
-  if (!mPlaced && transform().version() == mSeenVersion && Shown()) Place(mPosition);
+  if (!mPlaced && transform().localPosition() == mLeftAt && Shown()) Place(mPosition);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The queued re-spins label beside the slot machine: bobs between its own place and a marker and
 // shows how many paid re-spins are waiting.
-#include <cstdint>
-
 #include "common/NotificationHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -41,10 +39,10 @@ class SlotsTimesController : public engine::Component, public NotificationHandle
 
   engine::Ref<engine::Text> mLabel;
   engine::Ref<engine::Image> mBubble;
-  // While nothing shows, the bob goes on in mPosition alone and the transform is left as it was
-  // (mPlaced false); it is placed again when the label shows. A transform changed from outside
-  // (its version moved) is read again.
+  // While nothing shows, the bob goes on in mPosition alone and the transform keeps the local
+  // position it had (mPlaced false); it is placed again when the label shows. A label moved from
+  // outside meanwhile goes on from where it was put.
   engine::Vec2 mPosition{};
   bool mPlaced = true;
-  uint64_t mSeenVersion = 0;
+  engine::Vec3 mLeftAt{};
 };

@@ -29,7 +29,7 @@ Scene::~Scene() {
   mInvokes.clear();
   mTweens.reset();
   mObjects.clear();
-  mSystems.clear();
+  for (auto* list : SystemLists()) list->clear();
   mOwnedSystems.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -190,10 +190,23 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
               Time::time + delaySeconds, 0, false});
 }
 
-void Scene::AddSystem(SceneSystem& system) {
-  if (std::find(mSystems.begin(), mSystems.end(), &system) == mSystems.end()) mSystems.push_back(&system);
+void Scene::AddSystem(SceneSystem& system, detail::SystemHooks hooks) {
+  const std::pair<std::vector<SceneSystem*>*, bool> lists[] = {{&mBeginFrameSystems, hooks.beginFrame},
+                                                               {&mPhysicsSystems, hooks.physicsStep},
+                                                               {&mEndFrameSystems, hooks.endFrame},
+                                                               {&mDestroyWatchers, hooks.objectDestroyed}};
+  const bool known = std::find(mSystems.begin(), mSystems.end(), &system) != mSystems.end();
+  if (!known) mSystems.push_back(&system);
+  for (auto [list, has] : lists)
+    if (!has)
+      std::erase(*list, &system);
+    else if (!known)
+      list->push_back(&system);
 }
-void Scene::RemoveSystem(SceneSystem& system) { std::erase(mSystems, &system); }
+
+void Scene::RemoveSystem(SceneSystem& system) {
+  for (auto* list : SystemLists()) std::erase(*list, &system);
+}
 
 void Scene::Frame(float unscaledDelta) {
   Time::unscaledDeltaTime = unscaledDelta;
@@ -204,7 +217,7 @@ void Scene::Frame(float unscaledDelta) {
   ++Time::frameCount;
 
   // Index loops over the systems: a callback they run may add or remove one.
-  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->BeginFrame(*this);
+  for (size_t i = 0; i < mBeginFrameSystems.size(); ++i) mBeginFrameSystems[i]->BeginFrame(*this);
   RunStarts();
 
   mFixedAccumulator += Time::deltaTime;
@@ -225,7 +238,7 @@ void Scene::Frame(float unscaledDelta) {
   if (mInvokesToDrop || Time::time >= mNextInvokeDue - 1e-9) RunInvokes();
   mTweens->Update(Time::deltaTime, unscaledDelta);
   RemoveDestroyed();
-  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->EndFrame(*this);
+  for (size_t i = 0; i < mEndFrameSystems.size(); ++i) mEndFrameSystems[i]->EndFrame(*this);
 }
 
 void Scene::RunStarts() {
@@ -250,7 +263,8 @@ void Scene::RunFixedStep() {
     Component* c = mFixedUpdaters[i];
     if (c && Runs(*c)) c->FixedUpdate();
   }
-  for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
+  for (size_t i = 0; i < mPhysicsSystems.size(); ++i)
+    mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     auto& e = mRoutines[i];
     if (e.owner && e.routine.waitKind() == WaitKind::NextFixedStep && e.routine.Due()) e.routine.Resume();
@@ -364,7 +378,7 @@ void Scene::RemoveDestroyed() {
   // Index loops: a system told of a destroyed object may add or remove a system.
   for (size_t i = 0; i < mRemovingObjects.size(); ++i) {
     GameObject* g = mRemovingObjects[i];
-    for (size_t k = 0; k < mSystems.size(); ++k) mSystems[k]->OnObjectDestroyed(*g);
+    for (size_t k = 0; k < mDestroyWatchers.size(); ++k) mDestroyWatchers[k]->OnObjectDestroyed(*g);
     if (g->mParent && !g->mParent->mDestroyed) std::erase(g->mParent->mChildren, g);
   }
   for (GameObject* g : mRemovingObjects) mObjects.Remove(g);  // frees it and its components

@@ -8,6 +8,7 @@
 // Awake runs when a component is added to an active object, or when its object first becomes
 // active. Inside an AwakeBatch (scene building, prefab instantiation) Awake and OnEnable wait until
 // the batch closes, so that factories can set fields first.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,35 @@ class SceneSystem {
   virtual void OnObjectDestroyed(GameObject&) {}
 };
 
+namespace detail {
+// Whether a system class has its own hook (the scene calls only those). A hook that cannot be
+// named from here counts as its own.
+template <class Signature>
+using SystemMember = Signature SceneSystem::*;
+#define BRICKFALL_SYSTEM_HOOK_TRAIT(Trait, Hook, ...) \
+  template <class T, class = void>                    \
+  struct Trait : std::true_type {};                   \
+  template <class T>                                  \
+  struct Trait<T, std::void_t<decltype(&T::Hook)>>    \
+      : std::bool_constant<!std::is_same_v<decltype(&T::Hook), SystemMember<__VA_ARGS__>>> {};
+BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsBeginFrame, BeginFrame, void(Scene&))
+BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsPhysicsStep, PhysicsStep, void(Scene&, float))
+BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsEndFrame, EndFrame, void(Scene&))
+BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsObjectDestroyed, OnObjectDestroyed, void(GameObject&))
+#undef BRICKFALL_SYSTEM_HOOK_TRAIT
+
+struct SystemHooks {
+  bool beginFrame = true, physicsStep = true, endFrame = true, objectDestroyed = true;
+};
+// Exact only when T is the object's own class (a class that may be derived further gets all).
+template <class T>
+constexpr SystemHooks HooksOf(bool exact) {
+  if (!exact) return {};
+  return {OwnsBeginFrame<T>::value, OwnsPhysicsStep<T>::value, OwnsEndFrame<T>::value,
+          OwnsObjectDestroyed<T>::value};
+}
+}  // namespace detail
+
 class Scene {
  public:
   Scene();
@@ -56,7 +86,10 @@ class Scene {
   // Runs the end-of-frame work now (used after building outside the loop).
   void FlushDestroyed();
 
-  void AddSystem(SceneSystem& system);
+  template <class T>
+  void AddSystem(T& system) {
+    AddSystem(system, detail::HooksOf<T>(std::is_final_v<T>));
+  }
   void RemoveSystem(SceneSystem& system);
   // A system the scene owns, created and added on first request (one physics world per scene).
   // Owned systems outlive every object of the scene.
@@ -100,6 +133,11 @@ class Scene {
     bool cancelled = false;
   };
 
+  // Added again with exact hooks, a system leaves the lists of the hooks it does not have.
+  void AddSystem(SceneSystem& system, detail::SystemHooks hooks);
+  std::array<std::vector<SceneSystem*>*, 5> SystemLists() {
+    return {&mSystems, &mBeginFrameSystems, &mPhysicsSystems, &mEndFrameSystems, &mDestroyWatchers};
+  }
   void Register(Component& c);
   void UpdatingChanged(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
@@ -143,6 +181,8 @@ class Scene {
   double mNextInvokeDue = kNever;
   bool mInvokesToDrop = false;
   std::vector<SceneSystem*> mSystems;
+  // Those of mSystems with each hook of their own, in the order they were added.
+  std::vector<SceneSystem*> mBeginFrameSystems, mPhysicsSystems, mEndFrameSystems, mDestroyWatchers;
   std::vector<std::unique_ptr<SceneSystem>> mOwnedSystems;
   std::unique_ptr<TweenManager> mTweens;
   double mFixedAccumulator = 0;
@@ -184,7 +224,7 @@ T& Scene::GetOrCreateSystem() {
     owned = std::make_unique<T>();
   T& ref = *owned;
   mOwnedSystems.push_back(std::move(owned));
-  AddSystem(ref);
+  AddSystem(ref, detail::HooksOf<T>(true));
   return ref;
 }
 

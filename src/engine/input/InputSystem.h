@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class InputSystem : public SceneSystem {
+class InputSystem final : public SceneSystem {
  public:
   void BeginFrame(Scene&) override { Input::NewFrame(); }
 };

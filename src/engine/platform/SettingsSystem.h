@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class SettingsSystem : public SceneSystem {
+class SettingsSystem final : public SceneSystem {
  public:
   void EndFrame(Scene&) override {
     if (SettingsStore* store = SettingsStore::Current()) store->Tick(Time::realtimeSinceStartup);

@@ -445,4 +445,30 @@ TEST_F(LifecycleTest, SystemsAddedDuringAFrameTakePart) {
   scene().RemoveSystem(behind);
   scene().RemoveSystem(adder);
 }
+// Only its physics and destruction hooks are its own.
+struct StepAndDestroyCounter final : engine::SceneSystem {
+  int steps = 0, destroyed = 0;
+  void PhysicsStep(engine::Scene&, float) override { ++steps; }
+  void OnObjectDestroyed(GameObject&) override { ++destroyed; }
+};
+struct FrameCounter : CountingSystem {
+  int begun = 0;
+  void BeginFrame(engine::Scene&) override { ++begun; }
+};
+
+TEST_F(LifecycleTest, EverySystemGetsTheHooksItHas) {
+  StepAndDestroyCounter counter;
+  FrameCounter frames;
+  engine::SceneSystem& asBase = frames;  // its own class is not known from here
+  scene().AddSystem(counter);
+  scene().AddSystem(asBase);
+  engine::Destroy(scene().CreateGameObject("gone"));
+  StepFrames(3);  // 1/60 s each: one fixed step of 0.02 s
+  EXPECT_EQ(counter.steps, 2);
+  EXPECT_EQ(counter.destroyed, 1);
+  EXPECT_EQ(frames.begun, 3);
+  EXPECT_EQ(frames.frames, 3);
+  scene().RemoveSystem(counter);
+  scene().RemoveSystem(frames);
+}
 }  // namespace
