@@ -25,6 +25,17 @@ void ParticleSystem::Stop(bool clear) {
   if (clear) Clear();
 }
 
+void ParticleSystem::Particles::Resize(size_t n) {
+  if (n > mCapacity) {
+    const size_t capacity = std::max(n, 2 * mCapacity);
+    std::vector<float> grown(capacity * kFields);
+    for (size_t f = 0; f < kFields; ++f) std::copy_n(Field(f), mCount, grown.data() + f * capacity);
+    mStore.swap(grown);
+    mCapacity = capacity;
+  }
+  mCount = n;
+}
+
 void ParticleSystem::Emit(int count) {
   Particles& p = mParticles;
   const size_t first = p.count();
@@ -39,14 +50,14 @@ void ParticleSystem::Emit(int count) {
   for (size_t i = first; i < first + added; ++i) {
     const float angle = (t.rotation() + (unit(mRng) - 0.5f) * spreadDegrees) * kDegToRad;
     const float speed = startSpeed * scale * (0.6f + 0.4f * unit(mRng));
-    p.x[i] = origin.x;
-    p.y[i] = origin.y;
-    p.z[i] = origin.z;
-    p.vx[i] = -std::sin(angle) * speed;
-    p.vy[i] = std::cos(angle) * speed;
-    p.side[i] = startSize * scale;
-    p.age[i] = 0;
-    p.life[i] = startLifetime * (0.7f + 0.3f * unit(mRng));
+    p.x()[i] = origin.x;
+    p.y()[i] = origin.y;
+    p.z()[i] = origin.z;
+    p.vx()[i] = -std::sin(angle) * speed;
+    p.vy()[i] = std::cos(angle) * speed;
+    p.side()[i] = startSize * scale;
+    p.age()[i] = 0;
+    p.life()[i] = startLifetime * (0.7f + 0.3f * unit(mRng));
   }
 }
 
@@ -75,14 +86,16 @@ size_t AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, floa
 void ParticleSystem::Step(float dt) {
   Particles& p = mParticles;
   const size_t n = p.count();
-  const size_t spent = AdvanceParticles(n, dt, gravity * dt, p.x.data(), p.y.data(), p.z.data(), p.vx.data(),
-                                        p.vy.data(), p.age.data(), p.life.data());
+  const float* age = p.age();
+  const float* life = p.life();
+  const size_t spent =
+      AdvanceParticles(n, dt, gravity * dt, p.x(), p.y(), p.z(), p.vx(), p.vy(), p.age(), life);
   if (spent == 0) return;
   // The spent ones are dropped, the others keep their order.
   size_t kept = 0;
-  while (!(p.age[kept] >= p.life[kept])) ++kept;
+  while (!(age[kept] >= life[kept])) ++kept;
   for (size_t i = kept + 1; i < n; ++i)
-    if (!(p.age[i] >= p.life[i])) p.Move(i, kept++);
+    if (!(age[i] >= life[i])) p.Move(i, kept++);
   p.Resize(kept);
 }
 
@@ -114,10 +127,10 @@ void ParticleSystem::Draw(DrawContext& context) {
   const Particles& p = mParticles;
   for (size_t i = 0; i < p.count(); ++i) {
     Color c = startColor;
-    if (fadeOut) c.a *= 1 - p.age[i] / p.life[i];
+    if (fadeOut) c.a *= 1 - p.age()[i] / p.life()[i];
     if (c.a <= 0) continue;
-    const Vec2 centre = context.WorldToPixel({p.x[i], p.y[i], p.z[i]});
-    const float half = p.side[i] * 0.5f * View::PixelsPerUnit(context.screen);
+    const Vec2 centre = context.WorldToPixel({p.x()[i], p.y()[i], p.z()[i]});
+    const float half = p.side()[i] * 0.5f * View::PixelsPerUnit(context.screen);
     const Vec2 corners[4] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half},
                              centre + Vec2{half, half}, centre + Vec2{-half, half}};
     context.renderer.DrawQuad(sprite.get(), {half * 2, half * 2}, corners, c);

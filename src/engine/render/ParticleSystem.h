@@ -44,26 +44,37 @@ class ParticleSystem : public Drawable {
   void Draw(DrawContext& context) override;
 
  private:
-  // The live particles field by field, so that a step is a few plain loops over floats.
-  struct Particles {
-    std::vector<float> x, y, z;  // world position
-    std::vector<float> vx, vy;   // velocity
-    std::vector<float> side, age, life;
-
-    size_t count() const { return age.size(); }
-    void Resize(size_t n) {
-      for (std::vector<float>* field : {&x, &y, &z, &vx, &vy, &side, &age, &life}) field->resize(n);
-    }
+  // The live particles field by field in one block (one allocation each time it grows), so
+  // that a step is a few plain loops over floats.
+  class Particles {
+   public:
+    size_t count() const { return mCount; }
+    // Grows the block when needed; the first `count()` values of each field are kept.
+    void Resize(size_t n);
     void Move(size_t from, size_t to) {
-      x[to] = x[from];
-      y[to] = y[from];
-      z[to] = z[from];
-      vx[to] = vx[from];
-      vy[to] = vy[from];
-      side[to] = side[from];
-      age[to] = age[from];
-      life[to] = life[from];
+      for (size_t f = 0; f < kFields; ++f) Field(f)[to] = Field(f)[from];
     }
+    float* x() { return Field(0); }  // world position
+    float* y() { return Field(1); }
+    float* z() { return Field(2); }
+    float* vx() { return Field(3); }  // velocity
+    float* vy() { return Field(4); }
+    float* side() { return Field(5); }
+    float* age() { return Field(6); }
+    float* life() { return Field(7); }
+    const float* x() const { return Field(0); }
+    const float* y() const { return Field(1); }
+    const float* z() const { return Field(2); }
+    const float* side() const { return Field(5); }
+    const float* age() const { return Field(6); }
+    const float* life() const { return Field(7); }
+
+   private:
+    static constexpr size_t kFields = 8;
+    float* Field(size_t f) { return mStore.data() + f * mCapacity; }
+    const float* Field(size_t f) const { return mStore.data() + f * mCapacity; }
+    std::vector<float> mStore;  // kFields runs of mCapacity values
+    size_t mCapacity = 0, mCount = 0;
   };
   void Emit(int count);
   void Step(float dt);
