@@ -31,7 +31,7 @@ void WordEffectController::Begin() {
 }
 
 void WordEffectController::Update() {
-  if (mAnimator && mAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime >= END_TIME) removeSelf();
+  if (mAnimator && mAnimator->CurrentNormalizedTime() >= END_TIME) removeSelf();
 }
 
 void WordEffectController::SetWord(const std::string& path) {

@@ -124,6 +124,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   return info;
 }
 
+float Animator::CurrentNormalizedTime() const { return NormalizedTimeIn(CurrentClip()); }
+
 float Animator::NormalizedTimeIn(const AnimationClip* clip) const {
   if (!clip) return 0;
   return clip->length > 0 ? mTime / clip->length : 1;

@@ -97,6 +97,8 @@ class Animator : public Component {
   // accepted for callers that name one; there is a single layer.
   void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  // The current state's normalized time alone, for a check every frame (no copy of its name).
+  float CurrentNormalizedTime() const;
 
   // Advances by `seconds` of animation time (before speed) and applies the pose.
   void Advance(float seconds);
