@@ -1,5 +1,7 @@
 #include "board/MoneyTipController.h"
 
+#include <array>
+
 #include "board/EffectPool.h"
 #include "common/FloatText.h"
 #include "engine/core/Scene.h"
@@ -57,7 +59,7 @@ void MoneyTipController::KeepInside(float halfWidth) {
   if (!label || !rt) return;
   // The text starts at the label's left edge and grows about the label's centre.
   const float right =
-      label->transform().localPosition().x + (rt->rect().xMin() + label->preferredWidth()) * LARGEST_SCALE;
+      label->transform().localPosition().x + (rt->rect().xMin() + AmountWidth(*label)) * LARGEST_SCALE;
   engine::Vec3 at = transform().localPosition();
   if (at.x + right <= halfWidth) return;
   at.x = halfWidth - right;
@@ -78,6 +80,27 @@ void MoneyTipController::MeasureLabelSpan() {
                      : engine::Vec2{};
 }
 
+float MoneyTipController::AmountWidth(const engine::Text& label) {
+  // Tips show few distinct amounts, and a joined one a new text each time: the widths measured
+  // are kept by text and size for all tips, where the label keeps only its last one.
+  struct Measured {
+    std::string text;
+    int size = -1;
+    float width = 0;
+  };
+  thread_local std::array<Measured, 16> measured;
+  // Amounts differ most in their length and last digits.
+  const std::string& text = label.text;
+  const size_t n = text.size();
+  const size_t slot =
+      n < 2 ? n
+            : n * 7 + static_cast<unsigned char>(text[n - 1]) * 3 + static_cast<unsigned char>(text[n - 2]);
+  Measured& m = measured[slot % measured.size()];
+  if (m.size != label.fontSize || m.text != label.text)
+    m = {label.text, label.fontSize, label.preferredWidth()};
+  return m.width;
+}
+
 MoneyTipController::Box MoneyTipController::GrownBox() const {
   const engine::Vec3 at = transform().localPosition();
   const engine::Vec2 span = GrownSpan();
@@ -85,7 +108,7 @@ MoneyTipController::Box MoneyTipController::GrownBox() const {
   const engine::RectTransform* rt = mLabelRect.get();
   if (!label || !rt) return {at.x, at.x, span.x, span.y};
   const float x = at.x + label->transform().localPosition().x + rt->rect().xMin() * LARGEST_SCALE;
-  return {x, x + label->preferredWidth() * LARGEST_SCALE, span.x, span.y};
+  return {x, x + AmountWidth(*label) * LARGEST_SCALE, span.x, span.y};
 }
 
 bool MoneyTipController::Box::Overlaps(const Box& o) const {

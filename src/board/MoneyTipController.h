@@ -72,6 +72,8 @@ class MoneyTipController : public SteppedEffect {
   };
   Box GrownBox() const;
   engine::Vec2 GrownSpan() const;  // the box's bottom and top only
+  // The label's preferred width.
+  static float AmountWidth(const engine::Text& label);
   void MeasureLabelSpan();
   engine::Text* Label() const { return mLabel.get(); }
   engine::Ref<engine::Text> mLabel;
