@@ -1,12 +1,14 @@
 #include "board/EffectPool.h"
 
+#include <cstring>
+
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Scene.h"
 
 size_t EffectPool::KindOf(const char* path) {
   // Callers pass the same few constants: their address finds the kind with one comparison of text.
   for (size_t i = 0; i < mKinds.size(); ++i)
-    if (mKinds[i].pathAddress == path && mKinds[i].path == path) return i;
+    if (mKinds[i].pathAddress == path && std::strcmp(mKinds[i].path.c_str(), path) == 0) return i;
   for (size_t i = 0; i < mKinds.size(); ++i)
     if (mKinds[i].path == path) return i;
   mKinds.push_back({path, path, {}});
