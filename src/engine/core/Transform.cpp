@@ -17,7 +17,7 @@ Vec3 Rotate(Vec3 v, float degrees) {
 void Transform::Stamp(uint64_t version) {
   // Pushed down to the followers here, so that a follower's version is a field read.
   mVersion = version;
-  NotifyFollower();
+  if (mFollower) mFollower->OnFollowedMoved();
   for (GameObject* child : mOwner.children())
     if (Transform& t = child->transform(); t.mFollowedBelow) t.Stamp(version);
 }

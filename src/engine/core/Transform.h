@@ -8,11 +8,15 @@ namespace engine {
 
 class GameObject;
 
-// Told when a followed object may need a fresh look: its transform (or a parent's) changed, it
-// was destroyed or changed its active state, its layer or components changed.
+// Told when a followed object may need a fresh look.
 class TransformFollower {
  public:
+  // Its transform or a parent's changed.
+  virtual void OnFollowedMoved() = 0;
+  // It was destroyed or changed its active state, its layer, or a component's state.
   virtual void OnFollowedChanged() = 0;
+  // A component was added to it.
+  virtual void OnFollowedComponentAdded() {}
 
  protected:
   ~TransformFollower() = default;
@@ -65,6 +69,9 @@ class Transform {
   TransformFollower* follower() const { return mFollower; }
   void NotifyFollower() const {
     if (mFollower) mFollower->OnFollowedChanged();
+  }
+  void NotifyComponentAdded() const {
+    if (mFollower) mFollower->OnFollowedComponentAdded();
   }
 
  private:

@@ -50,6 +50,17 @@ void BodyLink::DestroyBody(b2World& world) {
   }
 }
 
+void BodyLink::FindHearers() {
+  hears = 0;
+  for (const auto& c : object->components()) {
+    if (!c->IsAlive() || !c->enabled()) continue;
+    if (c->hasTriggerEnter()) hears |= kHearsTrigger;
+    if (c->hasCollisionEnter()) hears |= kHearsEnter;
+    if (c->hasCollisionStay()) hears |= kHearsStay;
+  }
+  hearsKnown = true;
+}
+
 b2BodyType BodyLink::DesiredType() const {
   if (!rigidbody) return b2_staticBody;
   switch (rigidbody->mType) {

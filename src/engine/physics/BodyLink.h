@@ -56,6 +56,8 @@ struct BodyLink final : TransformFollower {
   int layer = 0;
   bool massDirty = true;
   bool codeDriven = false;  // kinematic body sweeping to where code moved its object
+  bool hearsKnown = false;
+  uint8_t hears = 0;
 
   // Syncs before the next step.
   void Queue() {
@@ -63,9 +65,22 @@ struct BodyLink final : TransformFollower {
     queued = true;
     queue->push_back(this);
   }
-  void OnFollowedChanged() override {
+  void OnFollowedMoved() override {
     if (!writingBack) Queue();
   }
+  void OnFollowedChanged() override {
+    hearsKnown = false;
+    Queue();
+  }
+  // A new component is synced with its own OnEnable, if it is a physics one.
+  void OnFollowedComponentAdded() override { hearsKnown = false; }
+
+  // The contact callbacks (kHears* bits) that the object's enabled components have.
+  uint8_t Hears() {
+    if (!hearsKnown) FindHearers();
+    return hears;
+  }
+  static constexpr uint8_t kHearsTrigger = 1, kHearsEnter = 2, kHearsStay = 4;
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
@@ -79,6 +94,7 @@ struct BodyLink final : TransformFollower {
   void DestroyBody(b2World& world);
 
  private:
+  void FindHearers();
   void CreateBody(const SyncContext& ctx);
   void SyncCollider(ColliderFixtures& c, const SyncContext& ctx, bool rescaled);
   void BuildFixtures(ColliderFixtures& c, const SyncContext& ctx);

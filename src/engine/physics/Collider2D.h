@@ -38,6 +38,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactRecorder;
   friend struct BodyLink;
   // Adds the collider's shapes in object-local board units.
   virtual void BuildShape(ShapeBuilder& builder) const = 0;

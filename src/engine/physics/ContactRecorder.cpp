@@ -13,27 +13,32 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool Live(const Collider2D* c) { return c->IsAlive() && c->isActiveAndEnabled(); }
 
-// Calls fn on every enabled component of the object that hears it, while the object stays alive
-// and active.
-template <class Hears, class Fn>
-void Deliver(GameObject& object, Hears&& hears, Fn&& fn) {
+constexpr uint8_t kTrigger = BodyLink::kHearsTrigger, kEnter = BodyLink::kHearsEnter,
+                  kStay = BodyLink::kHearsStay;
+
+uint8_t HearsOf(const Collider2D& collider) { return ContactRecorder::HearsOf(collider); }
+
+template <uint8_t kKind>
+bool Hears(const Component& c) {
+  if constexpr (kKind == kTrigger)
+    return c.hasTriggerEnter();
+  else if constexpr (kKind == kEnter)
+    return c.hasCollisionEnter();
+  else
+    return c.hasCollisionStay();
+}
+
+// Calls fn on every enabled component of the object that hears the callback, while the object
+// stays alive and active.
+template <uint8_t kKind, class Fn>
+void Deliver(GameObject& object, Fn&& fn) {
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
-    if (!hears(c)) continue;
+    if (!Hears<kKind>(c)) continue;
     if (object.destroyed() || !object.activeInHierarchy()) return;
     if (c.IsAlive() && c.enabled()) fn(c);
   }
-}
-bool HearsTrigger(const Component& c) { return c.hasTriggerEnter(); }
-bool HearsEnter(const Component& c) { return c.hasCollisionEnter(); }
-bool HearsStayCall(const Component& c) { return c.hasCollisionStay(); }
-
-// Whether an enabled component of the object hears OnCollisionStay2D.
-bool HearsStay(const Collider2D* collider) {
-  for (const auto& c : collider->gameObject().components())
-    if (c->hasCollisionStay() && c->IsAlive() && c->enabled()) return true;
-  return false;
 }
 
 // The same collision seen from the other side.
@@ -49,6 +54,10 @@ Collision2D Mirror(const Collision2D& seenByA) {
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 }  // namespace
+
+uint8_t ContactRecorder::HearsOf(const Collider2D& collider) {
+  return collider.mLink ? collider.mLink->Hears() : kTrigger | kEnter | kStay;
+}
 
 GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
 
@@ -130,33 +139,57 @@ void ContactRecorder::CollectStays() {
   for (b2Contact* c : mTouching) {
     if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
       continue;
+    if (!((HearsOf(*ColliderOf(c->GetFixtureA())) | HearsOf(*ColliderOf(c->GetFixtureB()))) & kStay))
+      continue;
     if (std::binary_search(mBegun.begin(), mBegun.end(), c)) continue;
-    if (!HearsStay(ColliderOf(c->GetFixtureA())) && !HearsStay(ColliderOf(c->GetFixtureB()))) continue;
     mEvents.push_back(Record(Kind::CollisionStay, *c));
   }
   mBegun.clear();
 }
+
+namespace {
+void DeliverTrigger(Collider2D& a, Collider2D& b) {
+  if (HearsOf(a) & kTrigger) Deliver<kTrigger>(a.gameObject(), [&](Component& c) { c.OnTriggerEnter2D(b); });
+  if (!Live(&a) || !Live(&b) || !(HearsOf(b) & kTrigger)) return;
+  Deliver<kTrigger>(b.gameObject(), [&](Component& c) { c.OnTriggerEnter2D(a); });
+}
+
+template <uint8_t kKind>
+void Call(Component& c, Collision2D& collision) {
+  if constexpr (kKind == kEnter)
+    c.OnCollisionEnter2D(collision);
+  else
+    c.OnCollisionStay2D(collision);
+}
+
+template <uint8_t kKind>
+void DeliverCollision(Collider2D& a, Collider2D& b, const Collision2D& seenByA) {
+  if (HearsOf(a) & kKind) {
+    Collision2D collision = seenByA;
+    Deliver<kKind>(a.gameObject(), [&](Component& c) { Call<kKind>(c, collision); });
+  }
+  if (!Live(&a) || !Live(&b) || !(HearsOf(b) & kKind)) return;
+  Collision2D seenByB = Mirror(seenByA);
+  Deliver<kKind>(b.gameObject(), [&](Component& c) { Call<kKind>(c, seenByB); });
+}
+}  // namespace
 
 void ContactRecorder::Dispatch() {
   // Callbacks may add bodies, but Box2D is not stepped until every event is out.
   for (size_t i = 0; i < mEvents.size(); ++i) {
     const Event& e = mEvents[i];  // callbacks add no events: the list stays put
     if (!Live(e.a) || !Live(e.b)) continue;
-    if (e.kind == Kind::TriggerEnter) {
-      Deliver(e.a->gameObject(), HearsTrigger, [&](Component& c) { c.OnTriggerEnter2D(*e.b); });
-      if (Live(e.a) && Live(e.b))
-        Deliver(e.b->gameObject(), HearsTrigger, [&](Component& c) { c.OnTriggerEnter2D(*e.a); });
-      continue;
+    switch (e.kind) {
+      case Kind::TriggerEnter:
+        DeliverTrigger(*e.a, *e.b);
+        break;
+      case Kind::CollisionEnter:
+        DeliverCollision<kEnter>(*e.a, *e.b, e.seenByA);
+        break;
+      case Kind::CollisionStay:
+        DeliverCollision<kStay>(*e.a, *e.b, e.seenByA);
+        break;
     }
-    Collision2D seenByA = e.seenByA;
-    const bool enter = e.kind == Kind::CollisionEnter;
-    const auto hears = enter ? HearsEnter : HearsStayCall;
-    Deliver(e.a->gameObject(), hears,
-            [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByA) : c.OnCollisionStay2D(seenByA); });
-    if (!Live(e.a) || !Live(e.b)) continue;
-    Collision2D seenByB = Mirror(e.seenByA);
-    Deliver(e.b->gameObject(), hears,
-            [&](Component& c) { enter ? c.OnCollisionEnter2D(seenByB) : c.OnCollisionStay2D(seenByB); });
   }
   mEvents.clear();
 }

@@ -3,6 +3,7 @@
 // and delivers them to the objects' components after the step.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Collision2D.h"
@@ -20,6 +21,10 @@ class ContactRecorder : public b2ContactListener {
   void CollectStays();
   // Delivers and forgets the events of the step.
   void Dispatch();
+
+  // The contact callbacks (BodyLink::kHears* bits) that the collider's object hears; all of them
+  // when it has no body.
+  static uint8_t HearsOf(const Collider2D& collider);
 
  private:
   enum class Kind { TriggerEnter, CollisionEnter, CollisionStay };

@@ -283,7 +283,8 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
 
 struct CountingFollower final : engine::TransformFollower {
   int told = 0;
-  void OnFollowedChanged() override { ++told; }
+  void OnFollowedMoved() override { ++told; }
+  void OnFollowedChanged() override {}
 };
 
 TEST(TransformTest, FollowersHearTheirParentsAcrossAMove) {

@@ -49,6 +49,22 @@ TEST_F(PhysicsContacts, StaysEndWhenThePartnerGoesAndStartOverWhenItComesBack) {
   EXPECT_EQ(floorLog.stays.back().other, &kept);
 }
 
+TEST_F(PhysicsContacts, ListenersAddedOrSwitchedDuringAContactHearItsStays) {
+  auto& floor = Floor();
+  Ball({0, 25});
+  StepPhysics(3);
+  auto& late = floor.AddComponent<ContactLog>();  // the contact began without it
+  StepPhysics(3);
+  EXPECT_TRUE(late.enters.empty());
+  EXPECT_EQ(late.stays.size(), 3u);
+  late.SetEnabled(false);
+  StepPhysics(3);
+  EXPECT_EQ(late.stays.size(), 3u);
+  late.SetEnabled(true);
+  StepPhysics(3);
+  EXPECT_EQ(late.stays.size(), 6u);
+}
+
 TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
   auto& floor = Floor();
   auto& ball = Ball({0, 200});
