@@ -1,4 +1,5 @@
-// Draws that a later opaque quad hides entirely are left out of the frame, and only those.
+// Draws that a later opaque quad hides entirely are left out of the frame, and only those: the
+// picture stays the same.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -30,35 +31,45 @@ SDL_Surface* Framed(int w, int h, Uint8 edge, Uint8 middle) {
 struct Case {
   const char* what;
   engine::Vec2 ballAt;  // top left of a 20 x 20 ball
-  bool ballOnTop;       // drawn after the panel
-  float panelAlpha;
-  bool clipPanelToLeftHalf;
+  bool ballOnTop;       // drawn after the card
+  float cardAlpha;
+  bool clipCardToLeftHalf;
   bool hidden;
 };
 
-// A panel (cream card with a rim) over the area (20, 20) to (220, 180), and a ball.
-void Draw(engine::SdlRenderer& r, const Case& c, bool withBall) {
-  static const engine::SpritePtr panel = engine::LoadSprite("images/default/common/panel_frame_small");
+// A dim over the whole target, a ball and a card (cream, with a rim) over (20, 20) to (220, 180).
+// `known`: the card goes into the same frame as what is under it; otherwise the frame so far goes
+// to SDL first, so that nothing under the card can be left out.
+void Draw(engine::SdlRenderer& r, const Case& c, bool known) {
+  static const engine::SpritePtr card = engine::LoadSprite("images/default/common/panel_frame_small");
   static const engine::SpritePtr ball = engine::LoadSprite("images/default/ball_normal");
   const engine::Vec2 at = c.ballAt;
   const engine::Vec2 ballQuad[4] = {at, {at.x + 20, at.y}, {at.x + 20, at.y + 20}, {at.x, at.y + 20}};
-  auto drawBall = [&] {
-    if (withBall) r.DrawQuad(ball.get(), {20, 20}, ballQuad, engine::Color::White());
-  };
+  const engine::Vec2 dim[4] = {{-3000, -3000}, {3000, -3000}, {3000, 3000}, {-3000, 3000}};
   r.Clear(engine::Color::Hex(0x7CC8F8));
-  if (!c.ballOnTop) drawBall();
+  r.DrawQuad(nullptr, {}, dim, {0.05f, 0.08f, 0.2f, 0.31f});
+  if (!c.ballOnTop) r.DrawQuad(ball.get(), {20, 20}, ballQuad, engine::Color::White());
+  if (!known) r.Flush();
   const engine::PixelRect leftHalf{0, 0, kWidth / 2, kHeight};
-  if (c.clipPanelToLeftHalf) r.SetClipRect(&leftHalf);
-  const engine::Vec2 panelQuad[4] = {{20, 20}, {220, 20}, {220, 180}, {20, 180}};
-  r.DrawQuad(panel.get(), {200, 160}, panelQuad, {1, 1, 1, c.panelAlpha});
+  if (c.clipCardToLeftHalf) r.SetClipRect(&leftHalf);
+  const engine::Vec2 cardQuad[4] = {{20, 20}, {220, 20}, {220, 180}, {20, 180}};
+  r.DrawQuad(card.get(), {200, 160}, cardQuad, {1, 1, 1, c.cardAlpha});
   r.SetClipRect(nullptr);
-  if (c.ballOnTop) drawBall();
+  if (c.ballOnTop) r.DrawQuad(ball.get(), {20, 20}, ballQuad, engine::Color::White());
 }
+
+class HiddenCalls : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0); }
+  void TearDown() override {
+    engine::Font::CloseAll();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+};
 
 }  // namespace
 
-TEST(HiddenCalls, OnlyWhatALaterOpaqueQuadCoversWhollyIsLeftOut) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+TEST_F(HiddenCalls, OnlyWhatALaterOpaqueQuadCoversWhollyIsLeftOut) {
   const Case cases[] = {
       {"under the card's middle", {110, 90}, false, 1, false, true},
       {"across the rim", {12, 90}, false, 1, false, false},
@@ -71,18 +82,15 @@ TEST(HiddenCalls, OnlyWhatALaterOpaqueQuadCoversWhollyIsLeftOut) {
     auto renderer = engine::SdlRenderer::ForSurface(kWidth, kHeight);
     ASSERT_TRUE(renderer);
     Draw(*renderer, c, true);
-    const Pixels withBall = Read(*renderer);
+    const Pixels drawn = Read(*renderer);
     EXPECT_EQ(renderer->backdropStats().hidden, c.hidden ? 1u : 0u) << c.what;
     auto reference = engine::SdlRenderer::ForSurface(kWidth, kHeight);
     Draw(*reference, c, false);
-    // A ball left out must not have shown; one drawn must show.
-    EXPECT_EQ(withBall == Read(*reference), c.hidden) << c.what;
+    EXPECT_EQ(drawn, Read(*reference)) << c.what;
   }
-  engine::Font::CloseAll();
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-TEST(HiddenCalls, TheOpaqueBoxStaysWhereFilteringReadsFullAlphaOnly) {
+TEST_F(HiddenCalls, TheOpaqueBoxStaysWhereFilteringReadsFullAlphaOnly) {
   // 10 x 6 texels at (100, 50) on a 1000 x 500 page; the outer ring is translucent.
   SDL_Surface* card = Framed(10, 6, 128, 255);
   const engine::OpaqueBox box = engine::FindOpaque(card, 100, 50, 1000, 500);
