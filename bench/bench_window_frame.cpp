@@ -6,14 +6,17 @@
 // (backdrop_frames), how often it was drawn again (backdrop_builds) and the calls per frame left out
 // because a later opaque call hid them (hidden_calls). With WINDOW_FRAME_SHOTS set
 // to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
-// (frame-100.png ...), to compare the pictures of two builds. cpu_ms is the median of the CPU time
-// that a frame takes in all of the process's threads (the driver's rasterisers too): less swayed
-// by other load on the machine than the frame's time.
+// (frame-100.png ...), to compare the pictures of two builds. With WINDOW_FRAME_TIMES set to a
+// file name, each repetition writes its frames' times there ("<name>-<repetition>.txt": frame,
+// milliseconds, CPU milliseconds a line), to see what the slowest frames are. cpu_ms is the median of the CPU
+// time that a frame takes in all of the process's threads (the driver's rasterisers too): less swayed by
+// other load on the machine than the frame's time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -49,6 +52,21 @@ std::string ShotPath(int repetition, int frame) {
   return std::string(folder) + "/frame-" + std::to_string(frame) + ".png";
 }
 
+void WriteFrameTimes(int repetition, const std::vector<int>& numbers, const std::vector<double>& frames,
+                     const std::vector<double>& cpu) {
+  const char* name = std::getenv("WINDOW_FRAME_TIMES");
+  if (!name) return;
+  const std::string file = std::string(name) + "-" + std::to_string(repetition) + ".txt";
+  FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    return;
+  }
+  for (size_t i = 0; i < frames.size(); ++i)
+    std::fprintf(out, "%d %.3f %.3f\n", numbers[i], frames[i], cpu[i]);
+  std::fclose(out);
+}
+
 void WindowFrame(bench::GameRun& run, engine::SdlRenderer& renderer, const std::string& shot = {}) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -64,6 +82,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   if (!window.renderer) return;
   engine::SdlRenderer& renderer = *window.renderer;
   std::vector<double> frames, cpu;
+  std::vector<int> numbers;  // of the frames measured (the saved ones are not)
   int drawCalls = 0;
   engine::BackdropCache::Stats backdrop;
   static int repetition = 0;  // each repetition is a call
@@ -71,6 +90,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     bench::GameRun run(kBalls, "brickfall-bench-window");
     for (int i = 0; i < kWarmUpFrames; ++i) WindowFrame(run, renderer);
     frames.clear();
+    numbers.clear();
     cpu.clear();
     renderer.ResetDrawCalls();
     const engine::BackdropCache::Stats before = renderer.backdropStats();
@@ -82,6 +102,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
       WindowFrame(run, renderer, shot);
       if (!shot.empty()) continue;  // saving is not part of the frame
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      numbers.push_back(i);
       cpu.push_back(ProcessCpuMs() - cpuStart);
       total += frames.back();
     }
@@ -91,6 +112,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     backdrop.copies = renderer.backdropStats().copies - before.copies;
     backdrop.hidden = renderer.backdropStats().hidden - before.hidden;
   }
+  WriteFrameTimes(repetition, numbers, frames, cpu);
   ++repetition;
   state.counters["median_ms"] = Percentile(frames, 0.5);
   state.counters["p99_ms"] = Percentile(frames, 0.99);
