@@ -54,7 +54,7 @@ void GameAd::OnInitialized() {
   full.onLoaded = [this](const std::string&) { interstitialRetryAttempt = 0; };
   full.onLoadFailed = [this](const std::string&, int) {
     ++interstitialRetryAttempt;
-    mInterstitialRetryAt = Now() + RetryDelay(interstitialRetryAttempt);
+    Arm(mInterstitialRetryAt, RetryDelay(interstitialRetryAttempt));
   };
   full.onDisplayFailed = [this](const std::string&, int) {
     LoadInterstitial();
@@ -72,7 +72,7 @@ void GameAd::OnInitialized() {
   video.onLoaded = [this](const std::string&) { rewardedRetryAttempt = 0; };
   video.onLoadFailed = [this](const std::string&, int) {
     ++rewardedRetryAttempt;
-    mRewardedRetryAt = Now() + RetryDelay(rewardedRetryAttempt);
+    Arm(mRewardedRetryAt, RetryDelay(rewardedRetryAttempt));
   };
   video.onDisplayFailed = [this](const std::string&, int) { OnRewardedClosed(false); };
   video.onDisplayed = [](const std::string&) {};
@@ -91,11 +91,19 @@ void GameAd::OnRewardedClosed(bool shown) {
   if (MaxVideoShown callback = mOnRewardClose) callback(shown);
 }
 
+void GameAd::Arm(double& due, double seconds) {
+  due = Now() + seconds;
+  SetUpdating(true);
+}
+
 void GameAd::Update() {
   RunWhenDue(mInterstitialRetryAt, [this] { LoadInterstitial(); });
   RunWhenDue(mRewardedRetryAt, [this] { LoadRewardedAd(); });
   RunWhenDue(mReloadVideoAt, [this] { ShowErrorReloadVideo(); });
   RunWhenDue(mReloadFullAt, [this] { ShowErrorReloadFull(); });
+  // Nothing armed: no need to look until a timer is (always for a later frame).
+  if (mInterstitialRetryAt < 0 && mRewardedRetryAt < 0 && mReloadVideoAt < 0 && mReloadFullAt < 0)
+    SetUpdating(false);
 }
 
 bool GameAd::ShowRewardedAd(MaxVideoShown pCallback) {
@@ -105,7 +113,7 @@ bool GameAd::ShowRewardedAd(MaxVideoShown pCallback) {
   }
   mOnRewardClose = std::move(pCallback);
   if (!HasVideo()) return false;
-  mReloadVideoAt = Now() + RELOAD_VIDEO_WATCHDOG_SECONDS;
+  Arm(mReloadVideoAt, RELOAD_VIDEO_WATCHDOG_SECONDS);
   mRewardedShowing = true;
   mSdk->ShowRewardedAd(RewardedAdUnitId, {}, {});
   return true;

@@ -57,6 +57,7 @@ class GameAd : public engine::Component, public SceneSingleton<GameAd> {
  private:
   void OnInitialized();
   void OnRewardedClosed(bool shown);
+  void Arm(double& due, double seconds);  // and looks at the timers every frame until none is armed
 
   AdsSdk* mSdk = nullptr;
   bool mRewardedShowing = false;
