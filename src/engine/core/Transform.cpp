@@ -18,6 +18,10 @@ void Transform::Stamp(uint64_t version) {
   // Pushed down to the followers here, so that a follower's version is a field read.
   mVersion = version;
   if (mFollower) mFollower->OnFollowedMoved();
+  StampChildren(version);
+}
+
+void Transform::StampChildren(uint64_t version) {
   for (GameObject* child : mOwner.children())
     if (Transform& t = child->transform(); t.mFollowedBelow) t.Stamp(version);
 }
@@ -95,18 +99,25 @@ Vec3 Transform::lossyScale() const {
   return {s.x * mLocalScale.x, s.y * mLocalScale.y, s.z * mLocalScale.z};
 }
 
-void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees) {
+void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer) {
   // x and y of a point brought into the parent do not depend on its depth.
   const float depth = mLocalPosition.z;
-  SetPositionAndRotation(Vec3(world), degrees);
+  PlaceInParent(Vec3(world), degrees);
   mLocalPosition.z = depth;
+  mVersion = ++sVersionClock;
+  if (mFollower && mFollower != writer) mFollower->OnFollowedMoved();
+  if (mFollowedBelow > (mFollower ? 1 : 0)) StampChildren(mVersion);
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, float degrees) {
+  PlaceInParent(world, degrees);
+  Touch();
+}
+
+void Transform::PlaceInParent(Vec3 world, float degrees) {
   const Transform* p = parent();
   mLocalPosition = p ? p->InverseTransformPoint(world) : world;
   mLocalRotation = degrees - (p ? p->rotation() : 0.f);
-  Touch();
 }
 
 }  // namespace engine

@@ -52,8 +52,9 @@ class Transform {
   void SetRotation(float degrees);
   // Both at once, touching the transform once.
   void SetPositionAndRotation(Vec3 world, float degrees);
-  // The same in the plane: the local depth stays as it is (a physics body's pose written back).
-  void SetPlanarPositionAndRotation(Vec2 world, float degrees);
+  // The same in the plane: the local depth stays as it is (a physics body's pose written back,
+  // by the follower `writer`, which is not told).
+  void SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer = nullptr);
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
@@ -84,6 +85,8 @@ class Transform {
     if (mFollowedBelow) Stamp(mVersion);
   }
   void Stamp(uint64_t version);
+  void StampChildren(uint64_t version);
+  void PlaceInParent(Vec3 world, float degrees);
   uint64_t StaleVersion() const;
   // Adds to the count of followers at or below this transform and each of its parents.
   void CountFollowers(int delta);

@@ -279,10 +279,8 @@ void BodyLink::WriteBack() {
   if (!body || codeDriven || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody)
     return;
   Transform& t = object->transform();
-  const Vec2 p = ToUnits(body->GetPosition());
-  writingBack = true;
-  t.SetPlanarPositionAndRotation(p, Degrees(body->GetAngle()));
-  writingBack = false;
+  // Its own pose: nothing to sync.
+  t.SetPlanarPositionAndRotation(ToUnits(body->GetPosition()), Degrees(body->GetAngle()), this);
   syncedVersion = t.version();
 }
 

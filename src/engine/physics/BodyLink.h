@@ -44,7 +44,6 @@ struct BodyLink final : TransformFollower {
   GameObject* object = nullptr;
   std::vector<BodyLink*>* queue = nullptr;  // the world's; this link is on it while `queued`
   bool queued = false;
-  bool writingBack = false;  // its own pose going to the transform: nothing to sync
   Rigidbody2D* rigidbody = nullptr;
   std::vector<ColliderFixtures> colliders;
   b2Body* body = nullptr;
@@ -65,9 +64,7 @@ struct BodyLink final : TransformFollower {
     queued = true;
     queue->push_back(this);
   }
-  void OnFollowedMoved() override {
-    if (!writingBack) Queue();
-  }
+  void OnFollowedMoved() override { Queue(); }
   void OnFollowedChanged() override {
     hearsKnown = false;
     Queue();
