@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -113,7 +114,7 @@ class ShapeBuilder {
 
   void AddCircle(Vec2 center, float radius);
   // A closed outline; split into triangles unless convex with at most 8 points.
-  void AddPolygon(const std::vector<Vec2>& outline);
+  void AddPolygon(std::span<const Vec2> outline);
   // An open line, each segment solid from both sides.
   void AddEdges(const std::vector<Vec2>& points);
 

@@ -24,7 +24,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
 }
 void BoxCollider2D::BuildShape(ShapeBuilder& builder) const {
   const Vec2 h = mSize * 0.5f, o = offset();
-  builder.AddPolygon({o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}});
+  const Vec2 corners[] = {o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + Vec2{h.x, h.y}, o + Vec2{-h.x, h.y}};
+  builder.AddPolygon(corners);
 }
 
 void PointListCollider2D::SetPoints(std::vector<Vec2> points) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BodyLink.h"
@@ -14,6 +15,24 @@ float Area2(const b2Vec2* p, int n) {
   float sum = 0;
   for (int i = 0; i < n; ++i) sum += b2Cross(p[i], p[(i + 1) % n]);
   return sum;
+}
+
+// Polygons as b2PolygonShape::Set made them, by their points: the hull is worked out once for
+// the many bricks of one size.
+struct MadePolygon {
+  int count = 0;
+  b2Vec2 points[b2_maxPolygonVertices];
+  b2PolygonShape shape;
+};
+constexpr size_t kMadeKept = 4;
+thread_local MadePolygon gMade[kMadeKept];
+thread_local size_t gMadeNext = 0;
+
+const b2PolygonShape* MadeBefore(const b2Vec2* points, int count) {
+  for (const MadePolygon& m : gMade)
+    if (m.count == count && std::memcmp(m.points, points, sizeof(b2Vec2) * static_cast<size_t>(count)) == 0)
+      return &m.shape;
+  return nullptr;
 }
 }  // namespace
 
@@ -33,6 +52,7 @@ void ShapeBuilder::AddCircle(Vec2 center, float radius) {
 }
 
 void ShapeBuilder::AddConvex(const b2Vec2* points, int count) {
+  if (const b2PolygonShape* made = MadeBefore(points, count)) return Create(*made);
   for (int i = 0; i < count; ++i)
     for (int j = i + 1; j < count; ++j)
       if (b2Distance(points[i], points[j]) < kMinSpan) {
@@ -43,22 +63,27 @@ void ShapeBuilder::AddConvex(const b2Vec2* points, int count) {
     Log::Warn("physics: flat polygon skipped");
     return;
   }
-  b2PolygonShape polygon;
-  polygon.Set(points, count);
-  Create(polygon);
+  MadePolygon& made = gMade[gMadeNext++ % kMadeKept];
+  made.count = count;
+  std::copy(points, points + count, made.points);
+  made.shape.Set(points, count);
+  Create(made.shape);
 }
 
-void ShapeBuilder::AddPolygon(const std::vector<Vec2>& outline) {
+void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
   if (outline.size() < 3) return;
+  if (outline.size() <= b2_maxPolygonVertices) {
+    Vec2 placed[b2_maxPolygonVertices];
+    for (size_t i = 0; i < outline.size(); ++i) placed[i] = ToVec2(Place(outline[i]));  // metres
+    if (geometry::IsConvex({placed, outline.size()})) {
+      b2Vec2 pts[b2_maxPolygonVertices];
+      for (size_t i = 0; i < outline.size(); ++i) pts[i] = {placed[i].x, placed[i].y};
+      return AddConvex(pts, static_cast<int>(outline.size()));
+    }
+  }
   std::vector<Vec2> placed;
   placed.reserve(outline.size());
-  for (Vec2 p : outline) placed.push_back(ToVec2(Place(p)));  // metres
-  if (placed.size() <= b2_maxPolygonVertices && geometry::IsConvex(placed)) {
-    b2Vec2 pts[b2_maxPolygonVertices];
-    for (size_t i = 0; i < placed.size(); ++i) pts[i] = {placed[i].x, placed[i].y};
-    AddConvex(pts, static_cast<int>(placed.size()));
-    return;
-  }
+  for (Vec2 p : outline) placed.push_back(ToVec2(Place(p)));
   for (const auto& t : geometry::Triangulate(std::move(placed))) {
     const b2Vec2 pts[3] = {{t[0].x, t[0].y}, {t[1].x, t[1].y}, {t[2].x, t[2].y}};
     AddConvex(pts, 3);

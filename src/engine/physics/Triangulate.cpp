@@ -11,7 +11,7 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }
 }  // namespace
 
-float SignedArea2(const std::vector<Vec2>& outline) {
+float SignedArea2(std::span<const Vec2> outline) {
   float sum = 0;
   for (size_t i = 0, n = outline.size(); i < n; ++i) {
     const Vec2 a = outline[i], b = outline[(i + 1) % n];
@@ -20,7 +20,7 @@ float SignedArea2(const std::vector<Vec2>& outline) {
   return sum;
 }
 
-bool IsConvex(const std::vector<Vec2>& outline) {
+bool IsConvex(std::span<const Vec2> outline) {
   const size_t n = outline.size();
   if (n < 3) return false;
   int sign = 0;

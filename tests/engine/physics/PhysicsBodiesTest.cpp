@@ -1,5 +1,6 @@
 // Bodies: forces, write-back, scale, materials, code-driven moves, lifetime and layers.
 #include <cmath>
+#include <vector>
 
 #include "PhysicsTestScene.h"
 
@@ -71,6 +72,19 @@ TEST_F(PhysicsBodies, ObjectScaleAppliesToColliderSize) {
   ball.transform().SetLocalScale({3, 3, 1});
   StepPhysics(100);
   EXPECT_NEAR(Y(ball), 30, 1.5);  // radius 10 at scale 3 rests 30 above the floor
+}
+
+TEST_F(PhysicsBodies, BoxesOfRepeatedAndNewSizesEachKeepTheirOwnShape) {
+  const float heights[] = {20, 40, 20, 60, 80, 100, 40, 120, 20};
+  std::vector<engine::GameObject*> balls;
+  float x = 0;
+  for (float h : heights) {
+    Box("step", {x, 0}, {60, h});
+    balls.push_back(&Ball({x, h / 2 + 15}, 10));
+    x += 100;
+  }
+  StepPhysics(60);
+  for (size_t i = 0; i < balls.size(); ++i) EXPECT_NEAR(Y(*balls[i]), heights[i] / 2 + 10, 1) << i;
 }
 
 TEST_F(PhysicsBodies, SharedMaterialChangeReachesEveryColliderUsingIt) {
