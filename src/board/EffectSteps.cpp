@@ -34,6 +34,7 @@ EffectSteps& EffectSteps::Of(engine::GameObject& host) {
 void EffectSteps::Add(SteppedEffect& effect, SteppedEffect::Kind kind) {
   if (kind == SteppedEffect::Kind::Tip) return mTips.push_back(static_cast<MoneyTipController*>(&effect));
   auto& ripple = static_cast<RippleController&>(effect);
+  if (!ripple.renderer()) return;  // nothing to fade: it stays as it is
   ripple.mSlot = mRipples.size();
   mRipples.push_back({&ripple, ripple.renderer(), &ripple.transform(), true});
 }
@@ -60,7 +61,6 @@ void EffectSteps::StepRipples() {
   using R = RippleController;
   // Stepping changes no list: one tight pass, then the ripples that faded out leave.
   for (Ripple& r : mRipples) {
-    if (!r.renderer) continue;
     const float alpha = r.renderer->color.a - R::FADE_STEP;
     r.renderer->color = {1, 1, 1, alpha};
     if (r.growing) {

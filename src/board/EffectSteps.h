@@ -56,7 +56,7 @@ class EffectSteps : public engine::Component {
   void StepRipples();
   void StepTips();
 
-  std::vector<Ripple> mRipples;           // in no particular order
+  std::vector<Ripple> mRipples;           // those with a renderer, in no particular order
   std::vector<RippleController*> mFaded;  // those of this step, until they leave
   std::vector<MoneyTipController*> mTips;
 };
