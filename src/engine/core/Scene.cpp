@@ -267,7 +267,7 @@ void Scene::RunFixedStep() {
     mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     auto& e = mRoutines[i];
-    if (e.owner && e.routine.waitKind() == WaitKind::NextFixedStep && e.routine.Due()) e.routine.Resume();
+    if (e.routine.waitKind() == WaitKind::NextFixedStep && e.routine.Due() && e.owner) ResumeRoutine(i);
   }
   Time::deltaTime = frameDelta;
   Time::inFixedTimeStep = false;
@@ -281,21 +281,31 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
   }
   owner.mStartedRoutines = true;
   mRoutines.push_back({Ref<Component>(owner), std::move(routine)});
-  mRoutines.back().routine.Resume();
+  ResumeRoutine(mRoutines.size() - 1);
+}
+
+void Scene::ResumeRoutine(size_t i) {
+  mRoutines[i].routine.Resume();  // may start others, which can move the list
+  if (mRoutines[i].routine.done()) mRoutinesToDrop = true;
 }
 
 void Scene::StopRoutines(const Component& owner) {
   if (!owner.mStartedRoutines) return;  // a pooled effect switched off looks at no routine
   // Deferred: a routine may stop itself while it runs.
   for (auto& e : mRoutines)
-    if (e.owner.get() == &owner) e.owner.reset();
+    if (e.owner.get() == &owner) {
+      e.owner.reset();
+      mRoutinesToDrop = true;
+    }
 }
 
 void Scene::RunRoutines() {
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     auto& e = mRoutines[i];
-    if (e.owner && e.routine.Due()) mRoutines[i].routine.Resume();
+    if (e.routine.Due() && e.owner) ResumeRoutine(i);
   }
+  if (!mRoutinesToDrop) return;
+  mRoutinesToDrop = false;
   std::erase_if(mRoutines, [](const RoutineEntry& e) { return !e.owner || e.routine.done(); });
 }
 
@@ -340,7 +350,8 @@ void Scene::RunInvokes() {
 void Scene::FlushDestroyed() { RemoveDestroyed(); }
 
 void Scene::DeliverDestroy(Component& c) {
-  if (c.mAddedInvokes) mInvokesToDrop = true;  // its invokes go in the next pass
+  if (c.mAddedInvokes) mInvokesToDrop = true;      // its invokes go in the next pass
+  if (c.mStartedRoutines) mRoutinesToDrop = true;  // and its routines
   if (c.mEnabledCalled) {
     c.mEnabledCalled = false;
     c.OnDisable();

@@ -153,6 +153,7 @@ class Scene {
   void RemoveDestroyed();
   void DeliverDestroy(Component& c);  // OnDisable (if enabled) then OnDestroy (if awoken)
   void StartRoutine(Component& owner, Routine routine);
+  void ResumeRoutine(size_t index);
   void StopRoutines(const Component& owner);
   void AddInvoke(Component& owner, std::function<void()> action, float delay, float rate);
   void PushInvoke(InvokeEntry entry);
@@ -175,6 +176,7 @@ class Scene {
   std::vector<Component*> mPendingAwake;
   std::vector<Component*> mSpareAwakeList;  // an empty list with room, for the next batch
   std::vector<RoutineEntry> mRoutines;
+  bool mRoutinesToDrop = false;  // some routine finished or lost its owner
   std::vector<InvokeEntry> mInvokes;
   // The earliest time an invoke is due, and whether cancelled ones wait to be dropped: until
   // then a frame does not look at the invokes.
