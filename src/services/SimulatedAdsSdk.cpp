@@ -77,6 +77,7 @@ void SimulatedAdsSdk::End(bool watchedToTheEnd) {
 }
 
 void SimulatedAdsSdk::Update() {
+  if (!mUnits[0].loading && !mUnits[1].loading && !mShowing && mQueue.empty()) return;  // a quiet frame
   const double now = Now();
   for (int k = 0; k < 2; ++k) {
     Unit& unit = mUnits[k];
