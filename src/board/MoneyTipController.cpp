@@ -96,8 +96,7 @@ float MoneyTipController::AmountWidth(const engine::Text& label) {
       n < 2 ? n
             : n * 7 + static_cast<unsigned char>(text[n - 1]) * 3 + static_cast<unsigned char>(text[n - 2]);
   Measured& m = measured[slot % measured.size()];
-  if (m.size != label.fontSize || m.text != label.text)
-    m = {label.text, label.fontSize, label.preferredWidth()};
+  if (m.size != label.fontSize || m.text != text) m = {text, label.fontSize, label.preferredWidth()};
   return m.width;
 }
 
