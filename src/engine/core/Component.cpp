@@ -17,6 +17,7 @@ void Component::SetEnabled(bool on) {
     scene().ActivateComponent(*this);
   else if (mEnabledCalled) {
     mEnabledCalled = false;
+    RefreshRuns();
     OnDisable();
   }
 }

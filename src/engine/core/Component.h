@@ -85,6 +85,10 @@ class Component : public Object {
   bool mHasCollisionStay = true;
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
+  // Started, OnEnable delivered and not destroyed: what the scene's update loops test, kept in
+  // one flag by every change of the three.
+  bool mRuns = false;
+  void RefreshRuns() { mRuns = mStarted && mEnabledCalled && !mDestroyed; }
   bool mStartedRoutines = false;  // ever
   bool mAddedInvokes = false;     // ever
   // Places in the scene's lists.

@@ -23,6 +23,7 @@ Scene::~Scene() {
   for (size_t i = 0; i < mComponents.size(); ++i)
     if (Component* c = mComponents[i]; c && !c->mDestroyDelivered) {
       c->mDestroyed = c->mDestroyDelivered = true;
+      c->RefreshRuns();
       DeliverDestroy(*c);
     }
   mRoutines.clear();
@@ -78,6 +79,7 @@ void Scene::ActivateComponent(Component& c) {
   }
   if (c.mDestroyed || !c.mEnabled || !c.mGameObject->activeInHierarchy() || c.mEnabledCalled) return;
   c.mEnabledCalled = true;
+  c.RefreshRuns();
   c.OnEnable();
   if (!c.mStarted) mPendingStart.push_back(&c);
 }
@@ -86,6 +88,7 @@ void Scene::DeactivateComponent(Component& c) {
   StopRoutines(c);
   if (!c.mEnabledCalled) return;
   c.mEnabledCalled = false;
+  c.RefreshRuns();
   c.OnDisable();
 }
 
@@ -160,6 +163,7 @@ void Scene::MarkDestroyed(GameObject& object) {
   for (auto& c : object.mComponents) {
     if (c->mDestroyed) continue;
     c->mDestroyed = true;
+    c->RefreshRuns();
     c->MarkDead();
     mDestroyedComponents.push_back(c.get());
   }
@@ -169,6 +173,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.mDestroyed) return;
   component.mDestroyed = true;
+  component.RefreshRuns();
   component.mGameObject->mTransform.NotifyFollower();
   if (GameObject& g = *component.mGameObject; !g.mHasDestroyedComponent) {
     g.mHasDestroyedComponent = true;
@@ -247,6 +252,7 @@ void Scene::RunStarts() {
     Component* c = mPendingStart[i];
     if (c->mStarted || !c->isActiveAndEnabled()) continue;
     c->mStarted = true;
+    c->RefreshRuns();
     c->Start();
   }
   mPendingStart.clear();
@@ -354,6 +360,7 @@ void Scene::DeliverDestroy(Component& c) {
   if (c.mStartedRoutines) mRoutinesToDrop = true;  // and its routines
   if (c.mEnabledCalled) {
     c.mEnabledCalled = false;
+    c.RefreshRuns();
     c.OnDisable();
   }
   if (c.mAwoken) c.OnDestroy();

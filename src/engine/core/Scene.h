@@ -147,7 +147,7 @@ class Scene {
   void RunFixedStep();
   // Whether a component on an update list is called: started, and enabled on an active object
   // (OnEnable delivered, so the object need not be looked at), and not destroyed.
-  static bool Runs(const Component& c) { return c.mStarted && c.mEnabledCalled && !c.mDestroyed; }
+  static bool Runs(const Component& c) { return c.mRuns; }
   void RunRoutines();
   void RunInvokes();
   void RemoveDestroyed();
