@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+float Divide(float a, float b) { return b == 0 ? 0.f : a / b; }
+
 Vec3 Rotate(Vec3 v, float degrees) {
   if (degrees == 0) return v;
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -66,11 +68,21 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec2 xy = InversePlanar(world.xy());
+  return {xy.x, xy.y, InverseDepth(world.z)};
+}
+
+Vec2 Transform::InversePlanar(Vec2 world) const {
   const Transform* p = parent();
-  Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-  Vec3 v = Rotate(inParent - mLocalPosition, -mLocalRotation);
-  auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-  return {div(v.x, mLocalScale.x), div(v.y, mLocalScale.y), div(v.z, mLocalScale.z)};
+  const Vec2 inParent = p ? p->InversePlanar(world) : world;
+  const Vec3 v = Rotate(inParent - mLocalPosition.xy(), -mLocalRotation);
+  return {Divide(v.x, mLocalScale.x), Divide(v.y, mLocalScale.y)};
+}
+
+float Transform::InverseDepth(float z) const {
+  const Transform* p = parent();
+  const float inParent = p ? p->InverseDepth(z) : z;
+  return Divide(inParent - mLocalPosition.z, mLocalScale.z);
 }
 
 Vec3 Transform::position() const {
@@ -100,10 +112,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer) {
-  // x and y of a point brought into the parent do not depend on its depth.
-  const float depth = mLocalPosition.z;
-  PlaceInParent(Vec3(world), degrees);
-  mLocalPosition.z = depth;
+  const Transform* p = parent();
+  const Vec2 local = p ? p->InversePlanar(world) : world;
+  mLocalPosition.x = local.x;
+  mLocalPosition.y = local.y;
+  mLocalRotation = degrees - (p ? p->rotation() : 0.f);
   mVersion = ++sVersionClock;
   if (mFollower && mFollower != writer) mFollower->OnFollowedMoved();
   if (mFollowedBelow > (mFollower ? 1 : 0)) StampChildren(mVersion);

@@ -87,6 +87,9 @@ class Transform {
   void Stamp(uint64_t version);
   void StampChildren(uint64_t version);
   void PlaceInParent(Vec3 world, float degrees);
+  // x and y of InverseTransformPoint (they do not depend on depth), and its depth.
+  Vec2 InversePlanar(Vec2 world) const;
+  float InverseDepth(float z) const;
   uint64_t StaleVersion() const;
   // Adds to the count of followers at or below this transform and each of its parents.
   void CountFollowers(int delta);
