@@ -239,6 +239,7 @@ void Scene::Frame(float unscaledDelta) {
     Component* c = mUpdaters[i];
     if (c && Runs(*c)) c->Update();
   }
+  mUpdaters.CloseHolesIfSparse(4);  // the update loop skips holes every frame: keep them few
   RunRoutines();
   if (mInvokesToDrop || Time::time >= mNextInvokeDue - 1e-9) RunInvokes();
   mTweens->Update(Time::deltaTime, unscaledDelta);
@@ -404,7 +405,6 @@ void Scene::RemoveDestroyed() {
   mRemovingObjects.clear();
   mObjects.CloseHolesIfSparse();
   mComponents.CloseHolesIfSparse();
-  mUpdaters.CloseHolesIfSparse();
   mFixedUpdaters.CloseHolesIfSparse();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A list in insertion order whose entries know their place in it (the member `Slot` of T).
 // Removing an entry leaves a hole at once, without a search; the holes are closed in one pass
-// only when they make up half of the list, so removal costs in proportion to what is removed.
+// only when they make up a set share of the list (half unless told), so removal costs in
+// proportion to what is removed.
 // Walks see the holes as null entries.
 #include <cstddef>
 #include <memory>
@@ -23,8 +24,9 @@ class SlotList {
     mItems[slot] = nullptr;
     ++mHoles;
   }
-  void CloseHolesIfSparse() {
-    if (mHoles * 2 <= mItems.size()) return;
+  // When the holes are more than 1/share of the list.
+  void CloseHolesIfSparse(size_t share = 2) {
+    if (mHoles * share <= mItems.size()) return;
     size_t to = 0;
     for (size_t from = 0; from < mItems.size(); ++from) {
       if (!mItems[from]) continue;
