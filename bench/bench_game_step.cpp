@@ -25,7 +25,7 @@ double ThreadSeconds() {
 
 constexpr int kWarmUpFrames = 5 * 60;  // the balls spread over the whole height of the board
 constexpr int kSegmentFrames = 12;
-constexpr int kSegments = 25;  // five seconds of play measured
+constexpr int kSegments = 150;  // thirty seconds of play measured
 
 // Body for body, fixture for fixture, in the same order, with the same velocities and masses.
 std::unique_ptr<b2World> CopyWorld(const b2World& from) {
