@@ -1,10 +1,13 @@
 #pragma once
-// What a test renderer has drawn so far, read back as ARGB pixels, row by row.
+// Drawing tests on SDL's software renderer: the fixture they share, and what a test renderer has
+// drawn so far, read back as ARGB pixels, row by row.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace testsupport {
@@ -18,5 +21,14 @@ inline Pixels ReadPixels(engine::SdlRenderer& renderer) {
                        renderer.width() * 4);
   return out;
 }
+
+class SoftwareRendering : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0); }
+  void TearDown() override {
+    engine::Font::CloseAll();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+};
 
 }  // namespace testsupport

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/RenderedPixels.h"
@@ -66,14 +65,7 @@ void Show(const engine::Scene& scene, engine::SdlRenderer& renderer) {
   renderer.Present();
 }
 
-class Backdrop : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0); }
-  void TearDown() override {
-    engine::Font::CloseAll();
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  }
-};
+using Backdrop = testsupport::SoftwareRendering;
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "engine/render/Font.h"
 #include "engine/render/OpaqueBox.h"
 #include "engine/render/SdlRenderer.h"
 #include "support/RenderedPixels.h"
@@ -58,14 +57,7 @@ void Draw(engine::SdlRenderer& r, const Case& c, bool known) {
   if (c.ballOnTop) r.DrawQuad(ball.get(), {20, 20}, ballQuad, engine::Color::White());
 }
 
-class HiddenCalls : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0); }
-  void TearDown() override {
-    engine::Font::CloseAll();
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  }
-};
+using HiddenCalls = testsupport::SoftwareRendering;
 
 }  // namespace
 
