@@ -1,7 +1,23 @@
 #pragma once
-// Whether a component class has its own Update / FixedUpdate / contact callbacks, known when it
-// is added, so that the scene and the physics bridge call only the components that do something.
+// Whether a class has its own callbacks, known when it is added, so that the scene and the
+// physics bridge call only the components and systems that do something.
 #include <type_traits>
+
+namespace engine::detail {
+template <class Base, class Signature>
+using MemberOf = Signature Base::*;
+}  // namespace engine::detail
+
+// Trait<T> is true unless T's Member is visibly Base's own (calling it would do nothing). A member
+// that cannot be named from here (not public) counts as its own. The signature comes last: it may
+// hold commas.
+#define BRICKFALL_OWN_MEMBER_TRAIT(Trait, Base, Member, ...) \
+  template <class T, class = void>                           \
+  struct Trait : std::true_type {};                          \
+  template <class T>                                         \
+  struct Trait<T, std::void_t<decltype(&T::Member)>>         \
+      : std::bool_constant<                                  \
+            !std::is_same_v<decltype(&T::Member), ::engine::detail::MemberOf<Base, __VA_ARGS__>>> {};
 
 namespace engine {
 class Component;
@@ -9,23 +25,10 @@ class Collider2D;
 struct Collision2D;
 
 namespace detail {
-template <class Signature>
-using ComponentMember = Signature Component::*;
-
-// True unless T's callback is visibly the base's own (calling it would do nothing). A callback
-// that cannot be named from here (not public) counts as its own.
-#define BRICKFALL_OVERRIDES_TRAIT(Trait, Callback, Signature) \
-  template <class T, class = void>                            \
-  struct Trait : std::true_type {};                           \
-  template <class T>                                          \
-  struct Trait<T, std::void_t<decltype(&T::Callback)>>        \
-      : std::bool_constant<!std::is_same_v<decltype(&T::Callback), ComponentMember<Signature>>> {};
-
-BRICKFALL_OVERRIDES_TRAIT(OverridesUpdate, Update, void())
-BRICKFALL_OVERRIDES_TRAIT(OverridesFixedUpdate, FixedUpdate, void())
-BRICKFALL_OVERRIDES_TRAIT(OverridesCollisionStay, OnCollisionStay2D, void(Collision2D&))
-BRICKFALL_OVERRIDES_TRAIT(OverridesCollisionEnter, OnCollisionEnter2D, void(Collision2D&))
-BRICKFALL_OVERRIDES_TRAIT(OverridesTriggerEnter, OnTriggerEnter2D, void(Collider2D&))
-#undef BRICKFALL_OVERRIDES_TRAIT
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesUpdate, Component, Update, void())
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesFixedUpdate, Component, FixedUpdate, void())
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesCollisionStay, Component, OnCollisionStay2D, void(Collision2D&))
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesCollisionEnter, Component, OnCollisionEnter2D, void(Collision2D&))
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesTriggerEnter, Component, OnTriggerEnter2D, void(Collider2D&))
 }  // namespace detail
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CallbackTraits.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -36,21 +37,11 @@ class SceneSystem {
 };
 
 namespace detail {
-// Whether a system class has its own hook (the scene calls only those). A hook that cannot be
-// named from here counts as its own.
-template <class Signature>
-using SystemMember = Signature SceneSystem::*;
-#define BRICKFALL_SYSTEM_HOOK_TRAIT(Trait, Hook, ...) \
-  template <class T, class = void>                    \
-  struct Trait : std::true_type {};                   \
-  template <class T>                                  \
-  struct Trait<T, std::void_t<decltype(&T::Hook)>>    \
-      : std::bool_constant<!std::is_same_v<decltype(&T::Hook), SystemMember<__VA_ARGS__>>> {};
-BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsBeginFrame, BeginFrame, void(Scene&))
-BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsPhysicsStep, PhysicsStep, void(Scene&, float))
-BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsEndFrame, EndFrame, void(Scene&))
-BRICKFALL_SYSTEM_HOOK_TRAIT(OwnsObjectDestroyed, OnObjectDestroyed, void(GameObject&))
-#undef BRICKFALL_SYSTEM_HOOK_TRAIT
+// Whether a system class has its own hook (the scene calls only those).
+BRICKFALL_OWN_MEMBER_TRAIT(OwnsBeginFrame, SceneSystem, BeginFrame, void(Scene&))
+BRICKFALL_OWN_MEMBER_TRAIT(OwnsPhysicsStep, SceneSystem, PhysicsStep, void(Scene&, float))
+BRICKFALL_OWN_MEMBER_TRAIT(OwnsEndFrame, SceneSystem, EndFrame, void(Scene&))
+BRICKFALL_OWN_MEMBER_TRAIT(OwnsObjectDestroyed, SceneSystem, OnObjectDestroyed, void(GameObject&))
 
 struct SystemHooks {
   bool beginFrame = true, physicsStep = true, endFrame = true, objectDestroyed = true;
