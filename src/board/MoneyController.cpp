@@ -18,14 +18,19 @@ void MoneyController::Awake() {
   UpdateOpacity();
 }
 
-void MoneyController::Start() { SetUpdating(isInvincible); }
+void MoneyController::Start() { Pause(isInvincible); }
 
 void MoneyController::Update() {
-  if (!isInvincible) return SetUpdating(false);
+  if (!isInvincible) return Pause(false);
   invincibleTimer -= engine::Time::deltaTime;
   if (invincibleTimer >= 0) return;
   isInvincible = false;
-  SetUpdating(false);  // until the next hit
+  Pause(false);  // until the next hit
+}
+
+void MoneyController::Pause(bool on) {
+  SetUpdating(on);
+  SetHearingStays(!on);
 }
 
 void MoneyController::UpdateOpacity() {
@@ -55,7 +60,7 @@ void MoneyController::beHit(int amount) {
   if (isInvincible) return;
   isInvincible = true;
   invincibleTimer = timeInvincible;
-  SetUpdating(true);
+  Pause(true);
   PlayAudio();
 
   GameCanvasController* board = GameTool::GetGameCanvasController();

@@ -23,7 +23,7 @@ class MoneyController : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // Counts the pause after a hit down; the brick is not updated outside it.
+  // Counts the pause after a hit down.
   void Update() override;
   void OnCollisionEnter2D(engine::Collision2D&) override { beHit(1); }
   void OnCollisionStay2D(engine::Collision2D&) override { beHit(1); }
@@ -38,6 +38,8 @@ class MoneyController : public engine::Component {
   void PlayAudio();
 
  private:
+  // In its pause it is updated, to count the pause down, and hears no stays: they would pay nothing.
+  void Pause(bool on);
   void UpdateOpacity();
   void Break(GameCanvasController* board);
 };

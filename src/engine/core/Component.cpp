@@ -28,6 +28,12 @@ void Component::SetUpdating(bool on) {
   if (mHasUpdate && !mDestroyed) scene().UpdatingChanged(*this);
 }
 
+void Component::SetHearingStays(bool on) {
+  if (mHearsStays == on) return;
+  mHearsStays = on;
+  mGameObject->transform().NotifyCallbacksChanged();
+}
+
 void Component::StartCoroutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
 void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
 

@@ -36,6 +36,9 @@ class Component : public Object {
   // switch it off; switched on again, it updates after those already updating. Its other
   // callbacks, FixedUpdate included, go on either way.
   void SetUpdating(bool on);
+  // Whether the physics world calls OnCollisionStay2D (on at first). A component that would
+  // ignore stays for a while can switch them off.
+  void SetHearingStays(bool on);
 
   template <class T>
   T* GetComponent() const;
@@ -51,8 +54,8 @@ class Component : public Object {
   virtual void OnCollisionEnter2D(Collision2D&) {}
   virtual void OnCollisionStay2D(Collision2D&) {}
   // Whether the class has its own contact callbacks (the physics world calls only those, and
-  // skips stays nobody hears).
-  bool hasCollisionStay() const { return mHasCollisionStay; }
+  // skips stays nobody hears); stays only while the component hears them.
+  bool hasCollisionStay() const { return mHasCollisionStay && mHearsStays; }
   bool hasCollisionEnter() const { return mHasCollisionEnter; }
   bool hasTriggerEnter() const { return mHasTriggerEnter; }
 
@@ -83,6 +86,7 @@ class Component : public Object {
   bool mUpdating = true;
   bool mHasFixedUpdate = true;
   bool mHasCollisionStay = true;
+  bool mHearsStays = true;
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
   // Started, OnEnable delivered and not destroyed: what the scene's update loops test, kept in

@@ -19,7 +19,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   // Most objects carry a few components: one allocation for them instead of one per growth.
   if (mComponents.empty()) mComponents.reserve(4);
   mComponents.push_back(std::move(c));
-  mTransform.NotifyComponentAdded();
+  mTransform.NotifyCallbacksChanged();
   mScene.Register(ref);
 }
 

@@ -15,8 +15,8 @@ class TransformFollower {
   virtual void OnFollowedMoved() = 0;
   // It was destroyed or changed its active state, its layer, or a component's state.
   virtual void OnFollowedChanged() = 0;
-  // A component was added to it.
-  virtual void OnFollowedComponentAdded() {}
+  // A component was added to it, or one switched which contact callbacks it hears.
+  virtual void OnFollowedCallbacksChanged() {}
 
  protected:
   ~TransformFollower() = default;
@@ -71,8 +71,8 @@ class Transform {
   void NotifyFollower() const {
     if (mFollower) mFollower->OnFollowedChanged();
   }
-  void NotifyComponentAdded() const {
-    if (mFollower) mFollower->OnFollowedComponentAdded();
+  void NotifyCallbacksChanged() const {
+    if (mFollower) mFollower->OnFollowedCallbacksChanged();
   }
 
  private:

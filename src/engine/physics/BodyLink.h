@@ -71,7 +71,7 @@ struct BodyLink final : TransformFollower {
     Queue();
   }
   // A new component is synced with its own OnEnable, if it is a physics one.
-  void OnFollowedComponentAdded() override { hearsKnown = false; }
+  void OnFollowedCallbacksChanged() override { hearsKnown = false; }
 
   // The contact callbacks (kHears* bits) that the object's enabled components have.
   uint8_t Hears() {

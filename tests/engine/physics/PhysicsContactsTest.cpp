@@ -65,6 +65,25 @@ TEST_F(PhysicsContacts, ListenersAddedOrSwitchedDuringAContactHearItsStays) {
   EXPECT_EQ(late.stays.size(), 6u);
 }
 
+TEST_F(PhysicsContacts, StaysSwitchedOffAreNotHeardUntilSwitchedOnAgain) {
+  auto& floor = Floor();
+  auto& quiet = floor.AddComponent<ContactLog>();
+  quiet.SetHearingStays(false);  // before its first contact
+  auto& heard = Ball({-100, 25});
+  Ball({100, 25});  // nobody on it listens
+  auto& heardLog = heard.AddComponent<ContactLog>();
+  StepPhysics(3);
+  EXPECT_EQ(quiet.enters.size(), 2u);  // enters still come
+  EXPECT_TRUE(quiet.stays.empty());
+  EXPECT_EQ(heardLog.stays.size(), 2u);  // the other side hears its own
+  quiet.SetHearingStays(true);
+  const long long next = engine::Time::fixedStepCount + 1;
+  StepPhysics(1);
+  ASSERT_EQ(quiet.stays.size(), 2u);  // both balls, from the very next step
+  EXPECT_EQ(quiet.stays[0].step, next);
+  EXPECT_NE(quiet.stays[0].other, quiet.stays[1].other);
+}
+
 TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
   auto& floor = Floor();
   auto& ball = Ball({0, 200});
