@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
@@ -42,11 +43,30 @@ void GameObject::SetParent(GameObject* parent) {
   GameObject* oldParent = mParent;
   if (mParent) std::erase(mParent->mChildren, this);
   mParent = parent;
-  if (mParent) mParent->mChildren.push_back(this);
+  if (mParent) {
+    mSiblingOrder = NextSiblingOrder();
+    mParent->mChildren.push_back(this);
+  }
   mTransform.OnParentChanged(oldParent);
   if (mParent && mParent->mDestroyed) return mScene.Destroy(*this);  // goes with its new parent
   const bool parentActive = !mParent || mParent->mActiveInHierarchy;
   if ((mActiveSelf && parentActive) != mActiveInHierarchy) mScene.OnHierarchyActiveChanged(*this);
+}
+
+uint64_t GameObject::NextSiblingOrder() {
+  static std::atomic<uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::vector<GameObject*>::iterator GameObject::FindInSiblings() const {
+  auto& s = mParent->mChildren;
+  const auto at =
+      std::lower_bound(s.begin(), s.end(), mSiblingOrder,
+                       [](const GameObject* c, uint64_t order) { return c->mSiblingOrder < order; });
+  if (at != s.end() && *at == this) return at;
+  // Children linked without their stamps in order: found the long way, and stamped again.
+  for (GameObject* c : s) c->mSiblingOrder = NextSiblingOrder();
+  return std::find(s.begin(), s.end(), this);
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -54,24 +74,37 @@ int GameObject::GetSiblingIndex() const {
     auto roots = mScene.RootObjects();
     return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
   }
-  auto& s = mParent->mChildren;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+  return static_cast<int>(FindInSiblings() - mParent->mChildren.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
   if (!mParent) return;
   auto& s = mParent->mChildren;
-  const auto at = std::find(s.begin(), s.end(), this);
-  ENGINE_ASSERT(at != s.end(), "an object missing from its parent's children");
-  if (at == s.end()) return;
   const int last = static_cast<int>(s.size()) - 1;
   index = std::clamp(index, 0, last);
+  if (index == last && s.back() == this) return;
+  const auto at = FindInSiblings();
+  ENGINE_ASSERT(at != s.end(), "an object missing from its parent's children");
+  if (at == s.end()) return;
   const auto to = s.begin() + index;
-  // One shift of the children between the two places.
-  if (to > at)
+  if (to == at) return;
+  // One shift of the children between the two places. To the end the object takes a new stamp;
+  // otherwise each shifted child takes its neighbour's stamp and the object the one at the far end.
+  if (to > at) {
+    if (to + 1 == s.end()) {
+      mSiblingOrder = NextSiblingOrder();
+    } else {
+      const uint64_t far = (*to)->mSiblingOrder;
+      for (auto it = to; it != at; --it) (*it)->mSiblingOrder = (*(it - 1))->mSiblingOrder;
+      mSiblingOrder = far;
+    }
     std::rotate(at, at + 1, to + 1);
-  else
+  } else {
+    const uint64_t far = (*to)->mSiblingOrder;
+    for (auto it = to; it != at; ++it) (*it)->mSiblingOrder = (*(it + 1))->mSiblingOrder;
+    mSiblingOrder = far;
     std::rotate(to, at, at + 1);
+  }
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -103,6 +103,9 @@ class GameObject : public Object {
   friend class Scene;
   void AttachComponent(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
+  // Children keep rising order stamps, so that one is found by a binary search.
+  std::vector<GameObject*>::iterator FindInSiblings() const;
+  static uint64_t NextSiblingOrder();
   void ForEachInSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
   Scene& mScene;
@@ -113,8 +116,9 @@ class GameObject : public Object {
   bool mActiveSelf = true;
   bool mActiveInHierarchy = true;
   bool mDestroyed = false;
-  bool mHasDestroyedComponent = false;  // a component of it was destroyed on its own
-  size_t mSlot = 0;                     // in the scene's object list
+  bool mHasDestroyedComponent = false;          // a component of it was destroyed on its own
+  size_t mSlot = 0;                             // in the scene's object list
+  uint64_t mSiblingOrder = NextSiblingOrder();  // rises along the parent's children
   GameObject* mParent = nullptr;
   std::vector<GameObject*> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
