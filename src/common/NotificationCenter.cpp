@@ -82,6 +82,8 @@ void NotificationCenter::Deliver(engine::Component& observer, Notification& noti
   for (size_t i = 0; i < object.components().size(); ++i) {
     engine::Component* component = object.components()[i].get();
     if (!component->IsAlive()) continue;
-    if (auto* handlers = dynamic_cast<NotificationHandlers*>(component)) handlers->Handle(notification);
+    // The cast is remembered per class: a pointer compare for each component after the first post.
+    if (auto* handlers = engine::detail::CastByType<NotificationHandlers>(component))
+      handlers->Handle(notification);
   }
 }

@@ -6,6 +6,7 @@
 //     void Awake() override { AddHandler("UpdateSkill", [this] { Redraw(); }); }
 //   };
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,19 +24,21 @@ class NotificationHandlers {
   bool Handle(Notification& notification) {
     auto it = mHandlers.find(notification.name);
     if (it == mHandlers.end()) return false;
-    auto handler = it->second;  // the handler may replace itself
-    handler(notification);
+    const std::shared_ptr<const Handler> handler = it->second;  // the handler may replace itself
+    (*handler)(notification);
     return true;
   }
 
  protected:
-  void AddHandler(std::string name, std::function<void(Notification&)> handler) {
-    mHandlers[std::move(name)] = std::move(handler);
+  using Handler = std::function<void(Notification&)>;
+  void AddHandler(std::string name, Handler handler) {
+    mHandlers[std::move(name)] = std::make_shared<const Handler>(std::move(handler));
   }
   void AddHandler(std::string name, std::function<void()> handler) {
-    mHandlers[std::move(name)] = [h = std::move(handler)](Notification&) { h(); };
+    AddHandler(std::move(name), Handler([h = std::move(handler)](Notification&) { h(); }));
   }
 
  private:
-  std::unordered_map<std::string, std::function<void(Notification&)>> mHandlers;
+  // Shared, so that a call keeps its handler while the handler replaces itself.
+  std::unordered_map<std::string, std::shared_ptr<const Handler>> mHandlers;
 };
