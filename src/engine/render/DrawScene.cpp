@@ -20,6 +20,14 @@ void Collect(const GameObject& object, std::vector<Entry>& out) {
   for (const GameObject* child : object.children()) Collect(*child, out);
 }
 
+void PrepareHidden(const GameObject& object, DrawContext& context) {
+  if (object.destroyed()) return;
+  for (const auto& c : object.components())
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->IsAlive() && d->enabled() && d->DrawnOnItsOwn())
+      d->PrepareHidden(context);
+  for (const GameObject* child : object.children()) PrepareHidden(*child, context);
+}
+
 }  // namespace
 
 void DrawScene(const Scene& scene, Renderer& renderer, Color background) {
@@ -31,6 +39,8 @@ void DrawScene(const Scene& scene, Renderer& renderer, Color background) {
   DrawContext context{renderer,
                       {static_cast<float>(renderer.width()), static_cast<float>(renderer.height())}};
   for (const Entry& e : entries) e.drawable->Draw(context);
+  if (renderer.WantsHidden())
+    for (const GameObject* root : scene.RootObjects()) PrepareHidden(*root, context);
 }
 
 }  // namespace engine

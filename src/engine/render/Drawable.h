@@ -28,6 +28,8 @@ class Drawable : public Component {
   virtual void Draw(DrawContext& context) = 0;
   // False for drawables that another one draws as part of itself (nested canvases).
   virtual bool DrawnOnItsOwn() const { return true; }
+  // Tells the renderer's Prepare what the parts of it that are hidden now would draw.
+  virtual void PrepareHidden(DrawContext& context) { (void)context; }
 };
 
 // Draws every active, enabled drawable of the scene onto `renderer` after clearing it.

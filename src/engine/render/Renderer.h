@@ -49,6 +49,15 @@ class Renderer {
   // that no neighbour's outline covers a glyph.
   virtual void DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color,
                                   Color outline, float offset);
+  // Whether the frame should, after its draws, tell Prepare what the hidden parts of the scene
+  // would draw once shown.
+  virtual bool WantsHidden() const { return false; }
+  // Makes ready, away from the frames, what drawing `sprite` at `drawnSize` would need; draws
+  // nothing and changes nothing that is drawn.
+  virtual void Prepare(const Sprite& sprite, Vec2 drawnSize) {
+    (void)sprite;
+    (void)drawnSize;
+  }
   // Limits what is drawn from now on to a pixel rectangle (x, y: its top left); null lifts the limit.
   virtual void SetClipRect(const PixelRect* clip) { (void)clip; }
   // Writes the frame drawn so far as PNG; false (with a log line) when it cannot.

@@ -22,6 +22,8 @@ constexpr int kMaxAtlasSprite = 256;  // larger sprites get a texture of their o
 // Outline images have this many texels per glyph texel, so that filtering between their texels
 // stays close to what the eight filtered copies give.
 constexpr int kOutlineFine = 4;
+// How often (in frames) the hidden parts of the scene are asked what they will draw.
+constexpr unsigned kHiddenEvery = 600;
 // Opaque quads smaller than this hide too little to be worth checking every call against.
 constexpr float kMinOccluderPixels = 64 * 64;
 
@@ -43,17 +45,6 @@ bool IsQuad(int vertexCount, const int* indices, int indexCount) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
-  if (sprite.path.extension() == ".svg") {
-    SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return s;
-  }
-  return IMG_Load(sprite.path.c_str());  // bitmaps are scaled when drawn
-}
 
 SDL_Surface* RenderGlyph(char32_t codepoint, int pixelSize) {
   TTF_Font* font = Font::Open(pixelSize);
@@ -148,9 +139,19 @@ void SdlRenderer::Clear(Color color) {
   if (mDeviceLost.exchange(false)) ClearCaches();
   if (mTargetsLost.exchange(false)) mBackdrop.Invalidate();
   TrimCaches();
+  ++mFrames;
   SDL_Color c = ToSdl(color);
   c.a = 255;
   mBackdrop.BeginFrame(c, width(), height());
+}
+
+bool SdlRenderer::WantsHidden() const { return mFrames % kHiddenEvery == 2; }
+
+void SdlRenderer::Prepare(const Sprite& sprite, Vec2 drawnSize) {
+  if (sprite.path.extension() != ".svg") return;
+  const int w = QuantiseSide(drawnSize.x), h = QuantiseSide(drawnSize.y);
+  if (mSprites.find(SpriteKeyView{sprite.path.native(), w, h}) == mSprites.end())
+    mBaker.Request(sprite.path.native(), w, h);
 }
 
 void SdlRenderer::TrimCaches() {
@@ -187,7 +188,9 @@ const SdlRenderer::GlyphSlot* SdlRenderer::SpriteTexture(const Sprite& sprite, V
   if (auto it = mSprites.find(SpriteKeyView{sprite.path.native(), w, h}); it != mSprites.end())
     return it->second.page ? &it->second : nullptr;
   GlyphSlot slot;
-  if (SDL_Surface* s = Rasterise(sprite, std::max(w, 1), std::max(h, 1))) {
+  SDL_Surface* s = vector ? mBaker.Take(sprite.path.native(), w, h) : nullptr;
+  if (!s) s = RasteriseSprite(sprite.path, std::max(w, 1), std::max(h, 1));
+  if (s) {
     if (s->w <= kMaxAtlasSprite && s->h <= kMaxAtlasSprite && PlaceInAtlas(s, slot)) {
       // Half a texel in from each edge: filtering never reaches the neighbours on the page.
       const float inset = 0.5f / kAtlasSide;

@@ -17,6 +17,7 @@
 #include "engine/render/InkBox.h"
 #include "engine/render/OpaqueBox.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteBaker.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -43,6 +44,10 @@ class SdlRenderer : public Renderer {
   void DrawOutlinedGlyphs(const GlyphQuad* glyphs, int count, int pixelSize, Color color, Color outline,
                           float offset) override;
   void SetClipRect(const PixelRect* clip) override;
+  // On the second frame and every kHiddenEvery frames after it.
+  bool WantsHidden() const override;
+  // SVG sprites are rasterised by a worker; placed and uploaded when first drawn, as the others.
+  void Prepare(const Sprite& sprite, Vec2 drawnSize) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
 
@@ -56,6 +61,9 @@ class SdlRenderer : public Renderer {
   int drawCalls() const { return mBatch.drawCalls; }
   void ResetDrawCalls() { mBatch.drawCalls = 0; }
   const BackdropCache::Stats& backdropStats() const { return mBackdrop.stats(); }
+  // Waits for the sprites asked for ahead; how many of them were drawn since.
+  void FinishPreparing() { mBaker.Finish(); }
+  size_t preparedTaken() const { return mBaker.taken(); }
 
  private:
   // A texture and the rectangle of it that shows a glyph or a sprite (an atlas page holds many).
@@ -99,6 +107,8 @@ class SdlRenderer : public Renderer {
   void ClearCaches();
   SDL_Renderer* mRenderer;
   SDL_Surface* mSurface;  // owned when drawing to a surface
+  SpriteBaker mBaker;
+  unsigned mFrames = 0;  // Clear calls
   std::map<SpriteKey, GlyphSlot, SpriteKeyLess> mSprites;
   std::vector<SDL_Texture*> mOwnTextures;  // sprites too large for a page
   std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;

@@ -29,6 +29,15 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
   for (const GameObject* child : object.children()) CollectGraphics(*child, out);
 }
 
+void PrepareBelow(const GameObject& object, DrawContext& context, const Canvas& canvas) {
+  if (object.destroyed()) return;
+  if (!object.activeInHierarchy())
+    for (const auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled())
+        g->PrepareGraphic(context, canvas);
+  for (const GameObject* child : object.children()) PrepareBelow(*child, context, canvas);
+}
+
 using Clip = std::optional<PixelRect>;
 
 // The mask's rectangle in back-end pixels, cut down to `outer`.
@@ -132,5 +141,7 @@ void Canvas::Draw(DrawContext& context) {
   DrawBelow(gameObject(), context, *this, std::nullopt, applied);
   if (applied) context.renderer.SetClipRect(nullptr);
 }
+
+void Canvas::PrepareHidden(DrawContext& context) { PrepareBelow(gameObject(), context, *this); }
 
 }  // namespace engine

@@ -61,6 +61,8 @@ class Canvas : public Drawable {
   std::vector<Graphic*> GraphicsInDrawOrder() const;
 
   void Draw(DrawContext& context) override;
+  // Prepares the graphics below it whose objects are not shown now.
+  void PrepareHidden(DrawContext& context) override;
 
   // The input layer's screen size.
   static Vec2 CurrentScreen();

@@ -20,6 +20,11 @@ class Graphic : public Component {
   Canvas* rootCanvas() const;
 
   virtual void DrawGraphic(DrawContext& context, const Canvas& canvas) = 0;
+  // Tells the renderer's Prepare what DrawGraphic would need (the element is hidden now).
+  virtual void PrepareGraphic(DrawContext& context, const Canvas& canvas) {
+    (void)context;
+    (void)canvas;
+  }
 
   // Whether the screen point (pixels, bottom left) lies inside the element's rectangle.
   bool ContainsScreenPoint(Vec2 screenPoint, Vec2 screen) const;

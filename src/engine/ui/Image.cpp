@@ -86,10 +86,19 @@ void Image::DrawGraphic(DrawContext& context, const Canvas& canvas) {
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});
-  const float ppu = PixelsPerLocalUnit(context, canvas);
-  context.renderer.DrawTriangles(sprite.get(), {r.width * ppu, r.height * ppu}, vertices.data(),
+  context.renderer.DrawTriangles(sprite.get(), DrawnSize(r, context, canvas), vertices.data(),
                                  static_cast<int>(vertices.size()), indices.data(),
                                  static_cast<int>(indices.size()));
+}
+
+void Image::PrepareGraphic(DrawContext& context, const Canvas& canvas) {
+  if (const RectTransform* rt = rectTransform(); rt && sprite)
+    context.renderer.Prepare(*sprite, DrawnSize(rt->rect(), context, canvas));
+}
+
+Vec2 Image::DrawnSize(const Rect& r, const DrawContext& context, const Canvas& canvas) const {
+  const float ppu = PixelsPerLocalUnit(context, canvas);
+  return {r.width * ppu, r.height * ppu};
 }
 
 }  // namespace engine

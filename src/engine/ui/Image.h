@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Rect;
+
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where the fill starts: Horizontal Left/Right, Vertical Bottom/Top, Radial360 Bottom/Right/Top/Left.
@@ -24,10 +26,15 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void DrawGraphic(DrawContext& context, const Canvas& canvas) override;
+  void PrepareGraphic(DrawContext& context, const Canvas& canvas) override;
 
   // The filled shape as a fan around its first point, in normalised [0, 1] coordinates of the
   // rectangle (x right, y up); empty when nothing shows.
   std::vector<Vec2> FillPolygon() const;
+
+ private:
+  // The sprite's size on screen in pixels, the size it is rasterised at.
+  Vec2 DrawnSize(const Rect& r, const DrawContext& context, const Canvas& canvas) const;
 };
 
 }  // namespace engine
