@@ -40,11 +40,6 @@ const bool* Animator::ParameterValue(const std::string& name) const {
   return &kUnset;
 }
 
-bool Animator::ResolvedFor(const AnimatorController* c) const {
-  return c && mResolved == c && mResolvedSizes[0] == c->states.size() &&
-         mResolvedSizes[1] == c->transitions.size() && mResolvedSizes[2] == c->animationClips.size();
-}
-
 void Animator::Resolve() {
   const AnimatorController* c = runtimeAnimatorController.get();
   mResolved = c;
@@ -53,9 +48,9 @@ void Animator::Resolve() {
   mClip = nullptr;
   mTracks.clear();
   if (!c) return;
-  mResolvedSizes[0] = c->states.size();
-  mResolvedSizes[1] = c->transitions.size();
-  mResolvedSizes[2] = c->animationClips.size();
+  mResolvedEnds[0] = c->states.data() + c->states.size();
+  mResolvedEnds[1] = c->transitions.data() + c->transitions.size();
+  mResolvedEnds[2] = c->animationClips.data() + c->animationClips.size();
   for (const AnimatorTransition& t : c->transitions) {
     const AnimatorState* from = t.from.empty() ? nullptr : c->FindState(t.from);
     const AnimatorState* to = c->FindState(t.to);
@@ -72,8 +67,7 @@ const AnimatorState* Animator::CurrentState() {
   return mCurrent;
 }
 
-const AnimationClip* Animator::CurrentClip() const {
-  if (ResolvedFor(runtimeAnimatorController.get())) return mClip;
+const AnimationClip* Animator::UnresolvedClip() const {
   if (!runtimeAnimatorController) return nullptr;
   const AnimatorState* state = runtimeAnimatorController->FindState(mState);
   return state ? runtimeAnimatorController->FindClip(state->clip) : nullptr;
@@ -124,13 +118,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   return info;
 }
 
-float Animator::CurrentNormalizedTime() const { return NormalizedTimeIn(CurrentClip()); }
-
-float Animator::NormalizedTimeIn(const AnimationClip* clip) const {
-  if (!clip) return 0;
-  return clip->length > 0 ? mTime / clip->length : 1;
-}
-
 void Animator::Start() {
   if (!mEntered && runtimeAnimatorController) {
     CurrentState();
@@ -167,9 +154,13 @@ void Animator::ApplyPose() {
   if (!clip) return;
   float t = mTime;
   if (clip->length > 0) t = clip->loop ? std::fmod(mTime, clip->length) : std::min(mTime, clip->length);
-  for (size_t i = 0; i < clip->tracks.size(); ++i) {
-    const AnimationTrack& track = clip->tracks[i];
-    ResolvedTrack& r = mTracks[i];
+  // Setting a value calls no code that changes the clip or the animator: the lists are read once.
+  const AnimationTrack* tracks = clip->tracks.data();
+  ResolvedTrack* resolved = mTracks.data();
+  const size_t n = clip->tracks.size();
+  for (size_t i = 0; i < n; ++i) {
+    const AnimationTrack& track = tracks[i];
+    ResolvedTrack& r = resolved[i];
     if (!r.target) FindTarget(track, r);  // not there yet, or gone: look again
     if (!r.target || track.keys.empty()) continue;
     const Keyframe k = track.Sample(t);

@@ -98,7 +98,7 @@ class Animator : public Component {
   void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
   // The current state's normalized time alone, for a check every frame (no copy of its name).
-  float CurrentNormalizedTime() const;
+  float CurrentNormalizedTime() const { return NormalizedTimeIn(CurrentClip()); }
 
   // Advances by `seconds` of animation time (before speed) and applies the pose.
   void Advance(float seconds);
@@ -123,7 +123,13 @@ class Animator : public Component {
   };
 
   void Resolve();
-  bool ResolvedFor(const AnimatorController* controller) const;
+  // Whether the names were resolved for this controller and its lists are where they were then
+  // (a list that grew, shrank or moved is resolved again).
+  bool ResolvedFor(const AnimatorController* c) const {
+    return c && mResolved == c && mResolvedEnds[0] == c->states.data() + c->states.size() &&
+           mResolvedEnds[1] == c->transitions.data() + c->transitions.size() &&
+           mResolvedEnds[2] == c->animationClips.data() + c->animationClips.size();
+  }
   const bool* ParameterValue(const std::string& name) const;
   void Enter(const AnimatorState& state, float normalizedTime);
   void ResolveTracks();
@@ -131,8 +137,14 @@ class Animator : public Component {
   void ApplyPose();
   void RunTransitions();
   const AnimatorState* CurrentState();
-  const AnimationClip* CurrentClip() const;
-  float NormalizedTimeIn(const AnimationClip* clip) const;
+  const AnimationClip* CurrentClip() const {
+    return ResolvedFor(runtimeAnimatorController.get()) ? mClip : UnresolvedClip();
+  }
+  const AnimationClip* UnresolvedClip() const;
+  float NormalizedTimeIn(const AnimationClip* clip) const {
+    if (!clip) return 0;
+    return clip->length > 0 ? mTime / clip->length : 1;
+  }
 
   std::map<std::string, bool> mParameters;
   std::string mState;
@@ -140,7 +152,7 @@ class Animator : public Component {
   bool mEntered = false;
 
   const AnimatorController* mResolved = nullptr;
-  size_t mResolvedSizes[3] = {};  // states, transitions, clips
+  const void* mResolvedEnds[3] = {};  // states, transitions, clips
   std::vector<ResolvedTransition> mTransitions;
   const AnimatorState* mCurrent = nullptr;
   const AnimationClip* mClip = nullptr;
