@@ -45,14 +45,14 @@ void ParticleSystem::Emit(int count) {
   const Transform& t = transform();
   const Vec3 origin = t.position();
   const float scale = std::fabs(t.lossyScale().x);
+  const float rotation = t.rotation();  // a walk up the parents: once for the whole emission
   std::uniform_real_distribution<float> unit(0.f, 1.f);
   p.Resize(first + added);
   for (size_t i = first; i < first + added; ++i) {
-    const float angle = (t.rotation() + (unit(mRng) - 0.5f) * spreadDegrees) * kDegToRad;
+    const float angle = (rotation + (unit(mRng) - 0.5f) * spreadDegrees) * kDegToRad;
     const float speed = startSpeed * scale * (0.6f + 0.4f * unit(mRng));
     p.x()[i] = origin.x;
     p.y()[i] = origin.y;
-    p.z()[i] = origin.z;
     p.vx()[i] = -std::sin(angle) * speed;
     p.vy()[i] = std::cos(angle) * speed;
     p.side()[i] = startSize * scale;
@@ -65,8 +65,8 @@ namespace {
 // Ages and moves n particles by dt; returns how many have reached their life. Plain loops over
 // arrays that do not overlap, which the compiler runs several particles at a time.
 size_t AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
-                        float* __restrict z, float* __restrict vx, float* __restrict vy,
-                        float* __restrict age, const float* __restrict life) {
+                        float* __restrict vx, float* __restrict vy, float* __restrict age,
+                        const float* __restrict life) {
   size_t spent = 0;
   for (size_t i = 0; i < n; ++i) {
     age[i] += dt;
@@ -77,7 +77,6 @@ size_t AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, floa
     vy[i] = vy[i] + pull.y;
     x[i] = x[i] + vx[i] * dt;
     y[i] = y[i] + vy[i] * dt;
-    z[i] = z[i] + 0.f;  // as a moved Vec3 (a depth of -0 becomes 0)
   }
   return spent;
 }
@@ -88,8 +87,7 @@ void ParticleSystem::Step(float dt) {
   const size_t n = p.count();
   const float* age = p.age();
   const float* life = p.life();
-  const size_t spent =
-      AdvanceParticles(n, dt, gravity * dt, p.x(), p.y(), p.z(), p.vx(), p.vy(), p.age(), life);
+  const size_t spent = AdvanceParticles(n, dt, gravity * dt, p.x(), p.y(), p.vx(), p.vy(), p.age(), life);
   if (spent == 0) return;
   // The spent ones are dropped, the others keep their order.
   size_t kept = 0;
@@ -129,7 +127,7 @@ void ParticleSystem::Draw(DrawContext& context) {
     Color c = startColor;
     if (fadeOut) c.a *= 1 - p.age()[i] / p.life()[i];
     if (c.a <= 0) continue;
-    const Vec2 centre = context.WorldToPixel({p.x()[i], p.y()[i], p.z()[i]});
+    const Vec2 centre = context.WorldToPixel({p.x()[i], p.y()[i], 0});
     const float half = p.side()[i] * 0.5f * View::PixelsPerUnit(context.screen);
     const Vec2 corners[4] = {centre + Vec2{-half, -half}, centre + Vec2{half, -half},
                              centre + Vec2{half, half}, centre + Vec2{-half, half}};

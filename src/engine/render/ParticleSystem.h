@@ -54,23 +54,22 @@ class ParticleSystem : public Drawable {
     void Move(size_t from, size_t to) {
       for (size_t f = 0; f < kFields; ++f) Field(f)[to] = Field(f)[from];
     }
-    float* x() { return Field(0); }  // world position
+    // World position in the plane (the depth is not kept: drawing does not use it).
+    float* x() { return Field(0); }
     float* y() { return Field(1); }
-    float* z() { return Field(2); }
-    float* vx() { return Field(3); }  // velocity
-    float* vy() { return Field(4); }
-    float* side() { return Field(5); }
-    float* age() { return Field(6); }
-    float* life() { return Field(7); }
+    float* vx() { return Field(2); }  // velocity
+    float* vy() { return Field(3); }
+    float* side() { return Field(4); }
+    float* age() { return Field(5); }
+    float* life() { return Field(6); }
     const float* x() const { return Field(0); }
     const float* y() const { return Field(1); }
-    const float* z() const { return Field(2); }
-    const float* side() const { return Field(5); }
-    const float* age() const { return Field(6); }
-    const float* life() const { return Field(7); }
+    const float* side() const { return Field(4); }
+    const float* age() const { return Field(5); }
+    const float* life() const { return Field(6); }
 
    private:
-    static constexpr size_t kFields = 8;
+    static constexpr size_t kFields = 7;
     float* Field(size_t f) { return mStore.data() + f * mCapacity; }
     const float* Field(size_t f) const { return mStore.data() + f * mCapacity; }
     std::vector<float> mStore;  // kFields runs of mCapacity values
