@@ -34,16 +34,16 @@ Vec2 RectTransform::AnchorReference() const {
   return parentMin + LerpV(anchorMinPos, anchorMaxPos, mPivot);
 }
 
-void RectTransform::Pull() const {
+void RectTransform::Pull(std::optional<Vec2> reference) const {
   const Vec2 local = transform().localPosition().xy();
   if (mSynced && local == mWrittenLocal) return;
-  mAnchored = local - AnchorReference();
+  mAnchored = local - (reference ? *reference : AnchorReference());
   mWrittenLocal = local;
   mSynced = true;
 }
 
-void RectTransform::Push() {
-  const Vec2 local = AnchorReference() + mAnchored;
+void RectTransform::Push(std::optional<Vec2> reference) {
+  const Vec2 local = (reference ? *reference : AnchorReference()) + mAnchored;
   mWrittenLocal = local;
   mSynced = true;
   const Vec3 current = transform().localPosition();
@@ -86,9 +86,11 @@ void RectTransform::SetPivot(Vec2 v) {
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-  Pull();
+  // The size takes no part in the anchor reference: one look at the parent serves both steps.
+  const Vec2 reference = AnchorReference();
+  Pull(reference);
   mSizeDelta = v;
-  Push();
+  Push(reference);
 }
 
 void RectTransform::SetCentered(Vec2 size, Vec2 position) {
@@ -125,8 +127,9 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 void RectTransform::Layout() {
-  Pull();
-  Push();
+  const Vec2 reference = AnchorReference();
+  Pull(reference);
+  Push(reference);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // the pivot's place relative to the parent's pivot; the anchored position is the pivot's offset from
 // the anchor reference point, and it is kept when the parent's rectangle changes size (Layout).
 // Moving the Transform directly (tweens) is taken over as a new anchored position.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -54,8 +56,10 @@ class RectTransform : public Component {
 
  private:
   Vec2 AnchorReference() const;
-  void Pull() const;  // takes over a local position set from outside
-  void Push();        // writes the local position from the anchored position
+  // Pull takes over a local position set from outside; Push writes the local position from the
+  // anchored position. Either is given the anchor reference when it is already known.
+  void Pull(std::optional<Vec2> reference = {}) const;
+  void Push(std::optional<Vec2> reference = {});
 
   Vec2 mAnchorMin{0.5f, 0.5f}, mAnchorMax{0.5f, 0.5f}, mPivot{0.5f, 0.5f};
   Vec2 mSizeDelta{100, 100};
