@@ -39,6 +39,7 @@ void GameCanvasController::Start() {
       button->onClick.AddListener([this] { OpenMenu(); });
   topObj = Child(TOP_OBJ_NAME);
   if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(this, DID_CHANGED_THEME);
+  SetUpdating(!mShownAppears.empty());  // the board's Update only plays appear effects
 }
 
 void GameCanvasController::FixedUpdate() {

@@ -108,10 +108,12 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
   }
   mShownAppears.push_back({effect, renderer, effect->clip, rotation, color, engine::Time::frameCount + 1,
                            engine::Time::time + effect->clip->length, 0});
+  SetUpdating(true);
 }
 
 void GameCanvasController::Update() {
   std::erase_if(mShownAppears, [](ShownAppear& shown) { return !StepAppear(shown); });
+  if (mShownAppears.empty()) SetUpdating(false);  // until the next appear effect
 }
 
 bool GameCanvasController::StepAppear(ShownAppear& shown) {
