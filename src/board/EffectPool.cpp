@@ -45,7 +45,11 @@ engine::GameObject* EffectPool::Take(engine::Scene& scene, const char* path, eng
 
 void EffectPool::Release(engine::GameObject& effect) {
   if (!effect.activeSelf()) return;  // already back
-  auto* mark = effect.GetComponent<PooledEffect>();
+  // The mark was added after the prefab's own components: looked for from the back.
+  PooledEffect* mark = nullptr;
+  const auto& components = effect.components();
+  for (auto it = components.rbegin(); it != components.rend() && !mark; ++it)
+    if (auto* m = engine::detail::CastByType<PooledEffect>(it->get()); m && m->IsAlive()) mark = m;
   if (mark && mark->poolOwner && !effect.destroyed()) {
     Kind& kind = mark->pool->mKinds[mark->kind];
     if (kind.idle.size() < kMaxIdle) {
