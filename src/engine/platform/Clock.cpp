@@ -16,9 +16,18 @@ int64_t UtcNow() {
 int64_t LocalNow() {
   if (gFakeLocal) return *gFakeLocal;
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<int64_t>(now) + local.tm_gmtoff;
+  // The same second gives the same offset: asked of the time zone at most once a second.
+  thread_local bool asked = false;
+  thread_local std::time_t lastSecond = 0;
+  thread_local int64_t lastOffset = 0;
+  if (!asked || now != lastSecond) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    asked = true;
+    lastSecond = now;
+    lastOffset = local.tm_gmtoff;
+  }
+  return static_cast<int64_t>(now) + lastOffset;
 }
 
 void SetFake(std::optional<int64_t> localSeconds, int64_t utcOffsetSeconds) {
