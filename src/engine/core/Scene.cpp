@@ -398,7 +398,10 @@ void Scene::RemoveDestroyed() {
   for (size_t i = 0; i < mRemovingObjects.size(); ++i) {
     GameObject* g = mRemovingObjects[i];
     for (size_t k = 0; k < mDestroyWatchers.size(); ++k) mDestroyWatchers[k]->OnObjectDestroyed(*g);
-    if (g->mParent && !g->mParent->mDestroyed) std::erase(g->mParent->mChildren, g);
+    if (g->mParent && !g->mParent->mDestroyed) {
+      auto& siblings = g->mParent->mChildren;
+      if (const auto at = g->FindInSiblings(); at != siblings.end()) siblings.erase(at);
+    }
   }
   for (GameObject* g : mRemovingObjects) mObjects.Remove(g);  // frees it and its components
   mRemovingComponents.clear();
