@@ -2,6 +2,7 @@
 #include "board/GameCanvasController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -22,7 +23,16 @@
 
 namespace {
 constexpr const char* DID_CHANGED_THEME = "DidChangedTheme";
+
+// A board item's name: its prefix and cell index ("Brick12").
+std::string ItemName(const char* prefix, int index) {
+  std::string name(prefix);
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  name.append(digits, static_cast<size_t>(end - digits));
+  return name;
 }
+}  // namespace
 
 void GameCanvasController::Awake() {
   AddHandler(DID_CHANGED_THEME, [this](Notification& n) { DidChangedTheme(n.sender.get()); });
@@ -175,7 +185,7 @@ engine::GameObject* GameCanvasController::FindItemObject(int index, int value) c
   auto* parent = ItemParent();
   if (!parent || !IsItem(value)) return nullptr;
   const char* prefix = value == OBSTACLE_TAG ? OBSTACLE_PREFIX : BRICK_PREFIX;
-  return parent->Find(prefix + std::to_string(index));
+  return parent->Find(ItemName(prefix, index));
 }
 
 void GameCanvasController::RemoveItemObject(int index, int value) {
@@ -197,7 +207,7 @@ void GameCanvasController::PlaceItem(engine::GameObject& item, engine::Vec2 pos)
 engine::GameObject* GameCanvasController::createObstacle(engine::Vec2 pos, int tag) {
   engine::GameObject* obstacle = engine::Prefabs::Instantiate(scene(), OBSTACLE_TEMPLATE, ItemParent());
   if (!obstacle) return nullptr;
-  obstacle->SetName(OBSTACLE_PREFIX + std::to_string(tag));
+  obstacle->SetName(ItemName(OBSTACLE_PREFIX, tag));
   PlaceItem(*obstacle, pos);
   return obstacle;
 }
@@ -209,7 +219,7 @@ engine::GameObject* GameCanvasController::CreateReward(int rewardType, engine::V
   if (!brick) return nullptr;
   PlaceItem(*brick, pos);
   if (auto* money = brick->GetComponent<MoneyController>()) money->SetIndex(tag);
-  brick->SetName(BRICK_PREFIX + std::to_string(tag));
+  brick->SetName(ItemName(BRICK_PREFIX, tag));
   if (showAni) PlayAppearEffect(pos);
   return brick;
 }
