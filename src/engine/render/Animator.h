@@ -30,8 +30,9 @@ struct AnimationTrack {
   Keyframe Sample(float time) const;
 };
 
-// Inline: sampled for every animated value of every frame, often for one of its four values.
-inline Keyframe AnimationTrack::Sample(float time) const {
+// Inline, always (the link-time optimiser left it out of line in the board's appear loop): sampled
+// for every animated value of every frame, often for one of its four values.
+[[gnu::always_inline]] inline Keyframe AnimationTrack::Sample(float time) const {
   const size_t n = keys.size();
   if (n == 0) return {};
   const Keyframe* k = keys.data();
