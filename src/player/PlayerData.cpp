@@ -54,7 +54,11 @@ struct Load {
 
 void PlayerData::SynchronousData() const { ForEachField(Save{}, *this); }
 
-void PlayerData::SaveChanges(PlayerData& lastSaved) const {
+void PlayerData::CopyTo(SavedPlayerData& saved) const {
+  ForEachField([](PlayerDataField, const auto& now, auto& kept) { kept = now; }, *this, saved);
+}
+
+void PlayerData::SaveChanges(SavedPlayerData& lastSaved) const {
   ForEachField(
       [](PlayerDataField f, const auto& now, auto& saved) {
         if (now == saved) return;

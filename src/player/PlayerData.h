@@ -1,15 +1,69 @@
 #pragma once
 // The persisted player record: 23 fields, each stored under its own key of the settings store.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/IntDictionary.h"
 
-class PlayerData {
- public:
+// The record's 23 fields, with its dictionaries of the type given: the record's own, or the form
+// in which a save keeps what it last wrote.
+template <class Dictionary>
+struct PlayerRecordFields {
   // Attribution not yet known: the value a new record starts with.
   static constexpr const char* ORGANIC_UNKNOWN = "organic_unknown";
 
+  bool isDataMigration = false;
+  float mCoin = 0;
+  float mToken = 0;
+  float mTodayCoin = 0;
+  int64_t mRateTimestamp = 0;
+  int64_t mUsedBallCount = 0;
+  int64_t createTimestamp = 0;
+  int64_t mRateSKipTimestamp = 0;
+  int64_t recoverBallTimestamp = 0;
+  int64_t addLoginDayTimestamp = 0;
+  int32_t mBall = 0;
+  int32_t mRate = 0;
+  int32_t loginDay = 1;
+  int32_t mAdSkillTimes = 0;
+  int32_t spinTodayTimes = 0;
+  int32_t slotsTodayTimes = 0;
+  int32_t mRecoverBallTimes = 30;
+  int32_t mCurTodayCoinBrick = 0;
+  Dictionary mFruits;
+  Dictionary mTodayLimitSkillTimes;
+  Dictionary mTodayLimitADSkillTimes;
+  std::string mTheme;
+  std::string mOrganic = ORGANIC_UNKNOWN;
+
+  bool operator==(const PlayerRecordFields&) const = default;
+};
+
+// A dictionary as the last save wrote it, kept flat: telling whether the record's one changed
+// walks only the record's.
+struct SavedDictionary {
+  std::vector<std::pair<int32_t, int32_t>> entries;
+
+  bool operator==(const SavedDictionary&) const = default;
+  bool operator==(const IntDictionary& now) const {
+    return now.size() == entries.size() &&
+           std::equal(now.begin(), now.end(), entries.begin(), [](const auto& a, const auto& b) {
+             return a.first == b.first && a.second == b.second;
+           });
+  }
+  SavedDictionary& operator=(const IntDictionary& now) {
+    entries.assign(now.begin(), now.end());
+    return *this;
+  }
+};
+
+using SavedPlayerData = PlayerRecordFields<SavedDictionary>;
+
+class PlayerData : public PlayerRecordFields<IntDictionary> {
+ public:
   // The 23 keys, in the order of the fields.
   static constexpr const char* KEY_IS_DATA_MIGRATION = "player_is_data_migration";
   static constexpr const char* KEY_COIN = "player_coin";
@@ -35,36 +89,14 @@ class PlayerData {
   static constexpr const char* KEY_THEME = "player_theme";
   static constexpr const char* KEY_ORGANIC = "player_organic";
 
-  bool isDataMigration = false;
-  float mCoin = 0;
-  float mToken = 0;
-  float mTodayCoin = 0;
-  int64_t mRateTimestamp = 0;
-  int64_t mUsedBallCount = 0;
-  int64_t createTimestamp = 0;
-  int64_t mRateSKipTimestamp = 0;
-  int64_t recoverBallTimestamp = 0;
-  int64_t addLoginDayTimestamp = 0;
-  int32_t mBall = 0;
-  int32_t mRate = 0;
-  int32_t loginDay = 1;
-  int32_t mAdSkillTimes = 0;
-  int32_t spinTodayTimes = 0;
-  int32_t slotsTodayTimes = 0;
-  int32_t mRecoverBallTimes = 30;
-  int32_t mCurTodayCoinBrick = 0;
-  IntDictionary mFruits;
-  IntDictionary mTodayLimitSkillTimes;
-  IntDictionary mTodayLimitADSkillTimes;
-  std::string mTheme;
-  std::string mOrganic = ORGANIC_UNKNOWN;
-
   bool operator==(const PlayerData&) const = default;
 
   // Writes all 23 fields to their keys, in field order.
   void SynchronousData() const;
   // Writes only the fields that differ from `lastSaved`, and brings it up to date.
-  void SaveChanges(PlayerData& lastSaved) const;
+  void SaveChanges(SavedPlayerData& lastSaved) const;
+  // Makes `saved` the whole of this record, as a save of all fields leaves it.
+  void CopyTo(SavedPlayerData& saved) const;
   // A record read from the store; a missing key gives the field's default. A damaged value gives
   // the default too (a damaged migration flag: migrated), with one log line naming the key, and
   // leaves the other fields as stored.

@@ -114,7 +114,7 @@ void PlayerManager::SavePlayerData() {
   const uint64_t epoch = store ? store->epoch() : 0;
   if (epoch != 0 && epoch == mSavedEpoch) return mPlayerData.SaveChanges(mSavedData);
   mPlayerData.SynchronousData();
-  mSavedData = mPlayerData;
+  mPlayerData.CopyTo(mSavedData);
   mSavedEpoch = epoch;
 }
 

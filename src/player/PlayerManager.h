@@ -31,7 +31,7 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
 
   PlayerData mPlayerData;
   // What the last save wrote, and to which state of which store (0: nothing written yet).
-  PlayerData mSavedData;
+  SavedPlayerData mSavedData;
   uint64_t mSavedEpoch = 0;
   std::string PLAYER_DATA_SAVE_PATH;
   int mTimerCount = -1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -67,6 +68,35 @@ TEST_F(PlayerTest, EveryFieldSurvivesASaveAndARestart) {
   PlayerData expected = saved;
   expected.mBall = 30 - 4;  // ceil(999 / 300) balls still missing
   EXPECT_EQ(again.mPlayerData, expected);
+}
+
+// Direct writes to the record that skip a save are written by the next save of a hit, also when
+// a dictionary keeps its size.
+TEST_F(PlayerTest, AHitsSaveWritesEveryDirectChangeSinceTheLastSave) {
+  PlayerManager& m = StartGame();
+  PlayerData& d = m.mPlayerData;
+  d.mFruits = {{101, 2}, {205, 1}};
+  d.mTodayLimitSkillTimes = {{3, 1}};
+  m.SavePlayerData();
+  const std::vector<std::function<void(PlayerData&)>> changes = {
+      [](PlayerData& r) { r.mFruits[205] = 4; },  // a value
+      [](PlayerData& r) {
+        r.mFruits = {{101, 2}, {206, 1}};
+      },                                                        // a key
+      [](PlayerData& r) { r.mTodayLimitSkillTimes.clear(); },   // emptied
+      [](PlayerData& r) { r.mTodayLimitADSkillTimes[9] = 1; },  // filled
+      [](PlayerData& r) {
+        r.mRecoverBallTimes = 3;
+        r.mTheme = "day";
+      },  // plain fields
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i](d);
+    m.AddToken(5);
+    EXPECT_EQ(PlayerData::LoadFromPrefab(), d) << "change " << i;
+  }
+  const PlayerData expected = d;
+  EXPECT_EQ(RestartGame().mPlayerData, expected);
 }
 
 TEST_F(PlayerTest, SavesAfterTheStoreLostItsKeysWriteTheWholeRecordAgain) {
