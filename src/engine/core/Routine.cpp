@@ -65,7 +65,7 @@ void Routine::Resume() {
   if (done()) return;
   // The handle is copied: the routine may start others, which can move this object.
   Handle h = mHandle;
-  h.promise().wait = WaitKind::None;
+  h.promise().wait.kind = WaitKind::None;
   h.resume();
 }
 

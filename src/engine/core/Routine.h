@@ -17,10 +17,16 @@ enum class WaitKind { None, ScaledTime, RealTime, NextFrame, NextFixedStep };
 
 class Routine {
  public:
-  struct promise_type {
-    WaitKind wait = WaitKind::None;
+  // What a suspended routine waits for. A copy taken after a resume holds until the next one, so
+  // that a list of routines can be tested without reading each routine's frame.
+  struct Wait {
+    WaitKind kind = WaitKind::None;
     double until = 0;     // time stamp for the two time waits
     long long frame = 0;  // frame or fixed-step count at the moment of waiting
+    bool Due() const;
+  };
+  struct promise_type {
+    Wait wait;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -49,9 +55,11 @@ class Routine {
 
   bool valid() const { return static_cast<bool>(mHandle); }
   bool done() const { return !mHandle || mHandle.done(); }
-  WaitKind waitKind() const { return done() ? WaitKind::None : mHandle.promise().wait; }
+  WaitKind waitKind() const { return done() ? WaitKind::None : mHandle.promise().wait.kind; }
+  // The current wait of a routine that is not done.
+  const Wait& wait() const { return mHandle.promise().wait; }
   // True when the routine's current wait is over.
-  bool Due() const;
+  bool Due() const { return !done() && wait().Due(); }
   // Runs the routine up to its next wait (or its end).
   void Resume();
 
@@ -91,33 +99,31 @@ struct NextFixedStep : detail::StepWait<WaitKind::NextFixedStep> {};
 namespace engine::detail {
 template <WaitKind K>
 void TimedWait<K>::await_suspend(Routine::Handle h) const noexcept {
-  auto& p = h.promise();
-  p.wait = K;
-  p.until = (K == WaitKind::ScaledTime ? Time::time : Time::realtimeSinceStartup) + seconds;
+  auto& w = h.promise().wait;
+  w.kind = K;
+  w.until = (K == WaitKind::ScaledTime ? Time::time : Time::realtimeSinceStartup) + seconds;
 }
 template <WaitKind K>
 void StepWait<K>::await_suspend(Routine::Handle h) const noexcept {
-  auto& p = h.promise();
-  p.wait = K;
-  p.frame = K == WaitKind::NextFrame ? Time::frameCount : Time::fixedStepCount;
+  auto& w = h.promise().wait;
+  w.kind = K;
+  w.frame = K == WaitKind::NextFrame ? Time::frameCount : Time::fixedStepCount;
 }
 }  // namespace engine::detail
 
 namespace engine {
-inline bool Routine::Due() const {
-  if (done()) return false;
-  const auto& p = mHandle.promise();
-  switch (p.wait) {
+inline bool Routine::Wait::Due() const {
+  switch (kind) {
     case WaitKind::None:
       return true;
     case WaitKind::ScaledTime:
-      return Time::time >= p.until - 1e-9;
+      return Time::time >= until - 1e-9;
     case WaitKind::RealTime:
-      return Time::realtimeSinceStartup >= p.until - 1e-9;
+      return Time::realtimeSinceStartup >= until - 1e-9;
     case WaitKind::NextFrame:
-      return Time::frameCount > p.frame;
+      return Time::frameCount > frame;
     case WaitKind::NextFixedStep:
-      return Time::fixedStepCount > p.frame;
+      return Time::fixedStepCount > frame;
   }
   return true;
 }

@@ -27,6 +27,7 @@ Scene::~Scene() {
       DeliverDestroy(*c);
     }
   mRoutines.clear();
+  mFixedStepWaits = 0;
   mInvokes.clear();
   mTweens.reset();
   mObjects.clear();
@@ -272,9 +273,9 @@ void Scene::RunFixedStep() {
   }
   for (size_t i = 0; i < mPhysicsSystems.size(); ++i)
     mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
-  for (size_t i = 0; i < mRoutines.size(); ++i) {
-    auto& e = mRoutines[i];
-    if (e.routine.waitKind() == WaitKind::NextFixedStep && e.routine.Due() && e.owner) ResumeRoutine(i);
+  for (size_t i = 0; mFixedStepWaits > 0 && i < mRoutines.size(); ++i) {
+    const auto& e = mRoutines[i];
+    if (e.wait.kind == WaitKind::NextFixedStep && e.wait.Due() && e.owner) ResumeRoutine(i);
   }
   Time::deltaTime = frameDelta;
   Time::inFixedTimeStep = false;
@@ -287,13 +288,19 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
     return;
   }
   owner.mStartedRoutines = true;
-  mRoutines.push_back({Ref<Component>(owner), std::move(routine)});
+  mRoutines.push_back({Ref<Component>(owner), std::move(routine), {}, false});
   ResumeRoutine(mRoutines.size() - 1);
 }
 
 void Scene::ResumeRoutine(size_t i) {
+  const bool waitedForStep = mRoutines[i].wait.kind == WaitKind::NextFixedStep;
   mRoutines[i].routine.Resume();  // may start others, which can move the list
-  if (mRoutines[i].routine.done()) mRoutinesToDrop = true;
+  RoutineEntry& e = mRoutines[i];
+  e.finished = e.routine.done();
+  e.wait = e.finished ? Routine::Wait{} : e.routine.wait();
+  if (e.finished) mRoutinesToDrop = true;
+  mFixedStepWaits += (e.wait.kind == WaitKind::NextFixedStep);
+  mFixedStepWaits -= waitedForStep;
 }
 
 void Scene::StopRoutines(const Component& owner) {
@@ -308,12 +315,16 @@ void Scene::StopRoutines(const Component& owner) {
 
 void Scene::RunRoutines() {
   for (size_t i = 0; i < mRoutines.size(); ++i) {
-    auto& e = mRoutines[i];
-    if (e.routine.Due() && e.owner) ResumeRoutine(i);
+    const auto& e = mRoutines[i];
+    if (!e.finished && e.wait.Due() && e.owner) ResumeRoutine(i);
   }
   if (!mRoutinesToDrop) return;
   mRoutinesToDrop = false;
-  std::erase_if(mRoutines, [](const RoutineEntry& e) { return !e.owner || e.routine.done(); });
+  std::erase_if(mRoutines, [this](const RoutineEntry& e) {
+    const bool drop = !e.owner || e.finished;
+    if (drop && e.wait.kind == WaitKind::NextFixedStep) --mFixedStepWaits;
+    return drop;
+  });
 }
 
 void Scene::AddInvoke(Component& owner, std::function<void()> action, float delay, float rate) {

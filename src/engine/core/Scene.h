@@ -113,6 +113,10 @@ class Scene {
   struct RoutineEntry {
     Ref<Component> owner;
     Routine routine;
+    // The routine's wait as of its last resume, and whether it has ended: the loops test these
+    // instead of the routine's frame.
+    Routine::Wait wait;
+    bool finished = false;
   };
   static constexpr double kNever = 1e300;
   struct InvokeEntry {
@@ -168,6 +172,7 @@ class Scene {
   std::vector<Component*> mSpareAwakeList;  // an empty list with room, for the next batch
   std::vector<RoutineEntry> mRoutines;
   bool mRoutinesToDrop = false;  // some routine finished or lost its owner
+  size_t mFixedStepWaits = 0;    // entries waiting for the next fixed step
   std::vector<InvokeEntry> mInvokes;
   // The earliest time an invoke is due, and whether cancelled ones wait to be dropped: until
   // then a frame does not look at the invokes.

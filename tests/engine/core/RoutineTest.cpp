@@ -53,6 +53,44 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitAndStepsFramesInOrder) {
   EXPECT_EQ(frames, (std::vector<long long>{0, 1, 2}));
 }
 
+TEST_F(RoutineTest, FixedStepWaitsResumeInEachFixedStepAndMixWithFrameWaits) {
+  auto& host = scene().CreateGameObject("h").AddComponent<Host>();
+  auto& doomed = scene().CreateGameObject("d").AddComponent<Host>();
+  std::vector<long long> steps;
+  auto routine = [](std::vector<long long>& out) -> engine::Routine {
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < 3; ++i) {
+        co_await engine::NextFixedStep{};
+        out.push_back(engine::Time::inFixedTimeStep ? engine::Time::fixedStepCount : -1);
+      }
+      co_await engine::NextFrame{};
+    }
+  };
+  int doomedSteps = 0;
+  auto counter = [](int& n) -> engine::Routine {
+    for (;;) {
+      co_await engine::NextFixedStep{};
+      ++n;
+    }
+  };
+  doomed.StartCoroutine(counter(doomedSteps));
+  engine::Destroy(doomed.gameObject());
+  const long long start = engine::Time::fixedStepCount;
+  host.StartCoroutine(routine(steps));
+  StepFrames(30);
+  ASSERT_EQ(steps.size(), 6u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(steps[i], start + 1 + static_cast<long long>(i));
+  EXPECT_GT(steps[3], steps[2]);
+  EXPECT_EQ(steps[4], steps[3] + 1);
+  EXPECT_EQ(steps[5], steps[4] + 1);
+  EXPECT_EQ(doomedSteps, 0);
+
+  std::vector<long long> later;
+  host.StartCoroutine(routine(later));  // after the finished and the orphaned ones were dropped
+  StepFrames(30);
+  EXPECT_EQ(later.size(), 6u);
+}
+
 TEST_F(RoutineTest, EndsWithItsOwnerOrWhenTheObjectIsDeactivated) {
   auto& a = scene().CreateGameObject("a").AddComponent<Host>();
   auto& b = scene().CreateGameObject("b").AddComponent<Host>();
