@@ -22,10 +22,25 @@ void SimulatedAdOverlay::Start() {
   if (engine::GameObject* close = Child(mView, CLOSE_NAME))
     if (auto* button = close->GetComponent<engine::Button>())
       button->onClick.AddListener([this] { OnClose(); });
+  if (sdk) sdk->onShowingChanged = [this] { OnShowingChanged(); };
   Refresh();
+  SetUpdating(sdk && sdk->showing());
 }
 
-void SimulatedAdOverlay::Update() { Refresh(); }
+void SimulatedAdOverlay::Update() {
+  Refresh();
+  if (!sdk || !sdk->showing()) SetUpdating(false);
+}
+
+void SimulatedAdOverlay::OnDestroy() {
+  if (sdk) sdk->onShowingChanged = nullptr;
+}
+
+// Shown or hidden at once; while the object is switched off its Update catches up later.
+void SimulatedAdOverlay::OnShowingChanged() {
+  if (isActiveAndEnabled()) Refresh();
+  SetUpdating(true);
+}
 
 void SimulatedAdOverlay::OnClose() {
   if (sdk) sdk->Close();

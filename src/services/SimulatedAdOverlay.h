@@ -21,12 +21,15 @@ class SimulatedAdOverlay : public engine::Component {
   SimulatedAdsSdk* sdk = nullptr;
 
   void Start() override;
+  // Runs only while an ad shows (the countdown); the service wakes it when one starts or ends.
   void Update() override;
+  void OnDestroy() override;
   // The close control.
   void OnClose();
 
  private:
   void Refresh();
+  void OnShowingChanged();
   engine::GameObject* mView = nullptr;
   engine::Text* mTitle = nullptr;
   engine::Text* mCountdown = nullptr;

@@ -52,6 +52,7 @@ void SimulatedAdsSdk::Show(Kind kind, const std::string& adUnitId) {
     return;
   }
   mShowing = Showing{kind, adUnitId, Now() + showSeconds[static_cast<int>(kind)]};
+  if (onShowingChanged) onShowingChanged();
   Post([this, kind, adUnitId] {
     const AdEvents& e = Of(kind).events;
     if (e.onDisplayed) e.onDisplayed(adUnitId);
@@ -68,6 +69,7 @@ void SimulatedAdsSdk::Close() {
 void SimulatedAdsSdk::End(bool watchedToTheEnd) {
   const Showing shown = *mShowing;
   mShowing.reset();
+  if (onShowingChanged) onShowingChanged();
   Post([this, shown, watchedToTheEnd] {
     const AdEvents& e = Of(shown.kind).events;
     if (watchedToTheEnd && shown.kind == Kind::Rewarded && e.onRewardReceived)

@@ -66,6 +66,8 @@ class SimulatedAdsSdk final : public AdsSdk, public engine::SceneSystem {
   void Close();
   // Loads started so far, per kind.
   int loadCount(Kind kind) const { return Of(kind).loads; }
+  // Called at once when an ad starts or stops showing (the overlay's wake-up).
+  std::function<void()> onShowingChanged;
 
  private:
   struct Unit {
