@@ -35,6 +35,7 @@ void SetLocalXY(engine::GameObject& object, float x, float y) {
 float AdSkillController::TitleWidth(int id) { return id >= 1 && id <= 8 ? kTitleWidths[id - 1] : 0; }
 
 void AdSkillController::Start() {
+  SetFixedUpdating(mState == 1);
   mWaittingUseCount = OFFER_SECONDS;
   mPreStateObj = gameObject().Find(PRE_STATE_NAME);
   mUsingStateObj = gameObject().Find(USING_STATE_NAME);
@@ -122,6 +123,7 @@ void AdSkillController::StartOfferClock() {
 void AdSkillController::SwtichState(int state) {
   if (state == mState) return;
   mState = state;
+  SetFixedUpdating(state == 1);  // the highlight circles only while a skill is on
   auto show = [](engine::Ref<engine::GameObject>& view, bool on) {
     if (view) view->SetActive(on);
   };

@@ -7,10 +7,12 @@
 
 void SlotsItemController::Start() {
   mLapEndPosition = {transform().localPosition().x, static_cast<float>(mInterval * SYMBOLS_PER_LAP)};
+  SetFixedUpdating(mMove);
 }
 
+// Steps only while the strip moves: a spin switches it on.
 void SlotsItemController::FixedUpdate() {
-  if (!mMove) return;
+  if (!mMove) return SetFixedUpdating(false);
   if (mRound >= 1) {
     MoveTowards(mLapEndPosition);
     if (transform().localPosition().y == mLapEndPosition.y && mMove) {
@@ -21,6 +23,7 @@ void SlotsItemController::FixedUpdate() {
   }
   if (transform().localPosition().y == mEndPosition.y) mMove = false;
   MoveTowards(mEndPosition);
+  if (!mMove) SetFixedUpdating(false);
 }
 
 void SlotsItemController::MoveTowards(engine::Vec2 target) {
@@ -34,6 +37,7 @@ void SlotsItemController::StartScroll(int endIndex) {
   mRound = START_ROUND;
   mSpeed = START_SPEED;
   mMove = true;
+  SetFixedUpdating(true);
 }
 
 void SlotsItemController::SetToIndex(int index) {

@@ -34,6 +34,11 @@ void Component::SetHearingStays(bool on) {
   mGameObject->transform().NotifyCallbacksChanged();
 }
 
+void Component::SetFixedUpdating(bool on) {
+  mFixedUpdating = on;
+  RefreshRuns();
+}
+
 void Component::StartCoroutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
 void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
 

@@ -39,6 +39,9 @@ class Component : public Object {
   // Whether the physics world calls OnCollisionStay2D (on at first). A component that would
   // ignore stays for a while can switch them off.
   void SetHearingStays(bool on);
+  // Whether the scene calls FixedUpdate (on at first). Switched off, the component keeps its
+  // place: on again, it steps in the same order as before.
+  void SetFixedUpdating(bool on);
 
   template <class T>
   T* GetComponent() const;
@@ -85,14 +88,19 @@ class Component : public Object {
   bool mHasUpdate = true;
   bool mUpdating = true;
   bool mHasFixedUpdate = true;
+  bool mFixedUpdating = true;
   bool mHasCollisionStay = true;
   bool mHearsStays = true;
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
   // Started, OnEnable delivered and not destroyed: what the scene's update loops test, kept in
-  // one flag by every change of the three.
+  // one flag by every change of the three (and for the fixed step, with mFixedUpdating).
   bool mRuns = false;
-  void RefreshRuns() { mRuns = mStarted && mEnabledCalled && !mDestroyed; }
+  bool mRunsFixed = false;
+  void RefreshRuns() {
+    mRuns = mStarted && mEnabledCalled && !mDestroyed;
+    mRunsFixed = mRuns && mFixedUpdating;
+  }
   bool mStartedRoutines = false;  // ever
   bool mAddedInvokes = false;     // ever
   // Places in the scene's lists.

@@ -269,7 +269,7 @@ void Scene::RunFixedStep() {
   const size_t n = mFixedUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mFixedUpdaters[i];
-    if (c && Runs(*c)) c->FixedUpdate();
+    if (c && RunsFixed(*c)) c->FixedUpdate();
   }
   for (size_t i = 0; i < mPhysicsSystems.size(); ++i)
     mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);

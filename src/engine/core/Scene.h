@@ -143,6 +143,7 @@ class Scene {
   // Whether a component on an update list is called: started, and enabled on an active object
   // (OnEnable delivered, so the object need not be looked at), and not destroyed.
   static bool Runs(const Component& c) { return c.mRuns; }
+  static bool RunsFixed(const Component& c) { return c.mRunsFixed; }
   void RunRoutines();
   void RunInvokes();
   void RemoveDestroyed();

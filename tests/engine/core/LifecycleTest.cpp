@@ -158,6 +158,29 @@ TEST_F(LifecycleTest, AComponentNotUpdatingStillStepsAndComesBackAfterTheOthers)
                                               "b.FixedUpdate", "b.Update"}));
 }
 
+TEST_F(LifecycleTest, AComponentNotFixedUpdatingStillUpdatesAndStepsInItsOwnPlaceWhenOnAgain) {
+  GameObject& g = scene().CreateGameObject("g");
+  auto& a = g.AddComponent<Recorder>("a");
+  g.AddComponent<Recorder>("b");
+  StepFrames(1);
+  a.SetFixedUpdating(false);
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"b.FixedUpdate", "a.Update", "b.Update"}));
+  g.SetActive(false);
+  g.SetActive(true);
+  a.SetFixedUpdating(true);
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
+  a.SetEnabled(false);
+  a.SetFixedUpdating(false);
+  a.SetFixedUpdating(true);  // disabled: stays silent
+  gCalls.clear();
+  StepFrames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"b.FixedUpdate", "b.Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
   GameObject& parent = scene().CreateGameObject("parent");
   GameObject& child = scene().CreateGameObject("child", &parent);
