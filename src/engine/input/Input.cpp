@@ -3,6 +3,7 @@
 namespace engine::Input {
 namespace detail {
 constinit FrameState gFrame;
+constinit bool gQuiet = true;
 }  // namespace detail
 
 namespace {
@@ -15,8 +16,6 @@ struct Pending {
   std::array<bool, kButtons> down{}, up{};
   std::vector<int> keys;
   std::vector<Touch> touches, later;
-  // Nothing fed since the last frame and nothing of it left to clear: NewFrame has nothing to do.
-  bool quiet = true;
 };
 constinit Pending gPending;
 
@@ -32,9 +31,8 @@ void SetScreenSize(int width, int height) {
   gFrame.height = std::max(1, height);
 }
 
-void NewFrame() {
+void detail::NewFrameFromEvents() {
   Pending& p = gPending;
-  if (p.quiet) return;
   for (int b = 0; b < kButtons; ++b) {
     gFrame.down[b] = p.down[b];
     gFrame.up[b] = p.up[b];
@@ -67,7 +65,7 @@ void NewFrame() {
       *it = fed;
   }
   p.touches.swap(p.later);
-  p.quiet = p.touches.empty() && FrameIsBlank();
+  detail::gQuiet = p.touches.empty() && FrameIsBlank();
 }
 
 void FeedPointerMove(Vec2 p) { gFrame.mouse = p; }
@@ -75,26 +73,27 @@ void FeedPointerDown(Vec2 p, int b) {
   gFrame.mouse = p;
   if (!ValidButton(b)) return;
   gPending.down[b] = true;
-  gPending.quiet = false;
+  detail::gQuiet = false;
 }
 void FeedPointerUp(Vec2 p, int b) {
   gFrame.mouse = p;
   if (!ValidButton(b)) return;
   gPending.up[b] = true;
-  gPending.quiet = false;
+  detail::gQuiet = false;
 }
 void FeedKeyDown(int key) {
   gPending.keys.push_back(key);
-  gPending.quiet = false;
+  detail::gQuiet = false;
 }
 void FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
   gPending.touches.push_back({fingerId, position, phase});
-  gPending.quiet = false;
+  detail::gQuiet = false;
 }
 
 void Reset() {
   gFrame = {};
   gPending = {};
+  detail::gQuiet = true;
 }
 
 }  // namespace engine::Input

@@ -31,6 +31,9 @@ struct FrameState {
   std::vector<Touch> touches;
 };
 extern FrameState gFrame;
+// Nothing fed since the last frame and nothing of it left to clear: NewFrame has nothing to do.
+extern bool gQuiet;
+void NewFrameFromEvents();
 inline bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 }  // namespace detail
 
@@ -58,7 +61,9 @@ inline int screenHeight() { return detail::gFrame.height; }
 // Front end and tests.
 void SetScreenSize(int width, int height);
 // Starts a new frame: the events fed since the last call become this frame's "down"/"up" state.
-void NewFrame();
+inline void NewFrame() {
+  if (!detail::gQuiet) detail::NewFrameFromEvents();
+}
 void FeedPointerMove(Vec2 position);
 void FeedPointerDown(Vec2 position, int button = 0);
 void FeedPointerUp(Vec2 position, int button = 0);

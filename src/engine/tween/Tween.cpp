@@ -139,8 +139,7 @@ void Sequence::Apply(float progress) {
   }
 }
 
-void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-  if (mTweens.empty()) return;
+void TweenManager::Step(float scaledDelta, float unscaledDelta) {
   const size_t n = mTweens.size();
   for (size_t i = 0; i < n; ++i) {
     auto t = mTweens[i];  // keep alive while it runs its callbacks

@@ -126,12 +126,15 @@ class TweenManager {
     mTweens.push_back(t);
     return *t;
   }
-  void Update(float scaledDelta, float unscaledDelta);
+  void Update(float scaledDelta, float unscaledDelta) {
+    if (!mTweens.empty()) Step(scaledDelta, unscaledDelta);
+  }
   // Kills every tween tied to target.
   void KillAll(const Object& target, bool complete = false);
   size_t activeCount() const;
 
  private:
+  void Step(float scaledDelta, float unscaledDelta);
   std::vector<std::shared_ptr<Tween>> mTweens;
 };
 
