@@ -158,12 +158,18 @@ void TheardCommunication::RunCaught(const MainThreadAction& action) {
 
 void TheardCommunication::Update() {
   const double now = engine::Time::time;
-  gClock = now;
-  if (mQueues->queued == 0) {  // what ran last frame goes, as when the lists are taken
-    _currentActions.clear();
-    _currentDelayed.clear();
+  gClock.store(now, std::memory_order_relaxed);  // a clock reading: nothing else is ordered by it
+  if (mQueues->queued == 0) {                    // what ran last frame goes, as when the lists are taken
+    if (!_currentActions.empty() || !_currentDelayed.empty()) {
+      _currentActions.clear();
+      _currentDelayed.clear();
+    }
     return;
   }
+  Drain(now);
+}
+
+void TheardCommunication::Drain(double now) {
   {
     std::lock_guard lock(mQueues->actionsLock);
     _currentActions.clear();

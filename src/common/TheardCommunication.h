@@ -81,6 +81,8 @@ class TheardCommunication : public engine::Component {
   static std::shared_ptr<Queues> CurrentQueues();
   static double GameClock();
   static void RunCaught(const MainThreadAction& action);
+  // Runs the queued actions and the delayed ones that are due; kept out of the quiet frame's path.
+  [[gnu::noinline]] void Drain(double now);
   void ReleaseCurrent(bool destroyed);
 
   std::shared_ptr<Queues> mQueues = std::make_shared<Queues>();

@@ -22,6 +22,7 @@ void SimulatedAdsSdk::Load(Kind kind, const std::string& adUnitId) {
   if (unit.adUnitId != adUnitId) unit.ready = false;
   unit.adUnitId = adUnitId;
   unit.loading = true;
+  mBusy = true;
   unit.loadDue = Now() + loadSeconds;
   ++unit.loads;
 }
@@ -52,6 +53,7 @@ void SimulatedAdsSdk::Show(Kind kind, const std::string& adUnitId) {
     return;
   }
   mShowing = Showing{kind, adUnitId, Now() + showSeconds[static_cast<int>(kind)]};
+  mBusy = true;
   if (onShowingChanged) onShowingChanged();
   Post([this, kind, adUnitId] {
     const AdEvents& e = Of(kind).events;
@@ -79,6 +81,11 @@ void SimulatedAdsSdk::End(bool watchedToTheEnd) {
 }
 
 void SimulatedAdsSdk::Update() {
+  Step();
+  mBusy = mUnits[0].loading || mUnits[1].loading || mShowing || !mQueue.empty();
+}
+
+void SimulatedAdsSdk::Step() {
   if (!mUnits[0].loading && !mUnits[1].loading && !mShowing && mQueue.empty()) return;  // a quiet frame
   const double now = Now();
   for (int k = 0; k < 2; ++k) {

@@ -12,6 +12,10 @@
 #include "services/AdsSdk.h"
 
 class SimulatedAdsSdk final : public AdsSdk, public engine::SceneSystem {
+  // A load running, an ad showing or an event queued: only then has a frame anything to do. First
+  // of the members, beside the object's start, which the frame's call reads anyway.
+  bool mBusy = false;
+
  public:
   enum class Kind { Interstitial = 0, Rewarded = 1 };
   static constexpr float LOAD_SECONDS = 1.5f;
@@ -50,7 +54,9 @@ class SimulatedAdsSdk final : public AdsSdk, public engine::SceneSystem {
     Show(Kind::Rewarded, adUnitId);
   }
 
-  void BeginFrame(engine::Scene&) override { Update(); }
+  void BeginFrame(engine::Scene&) override {
+    if (mBusy) Update();
+  }
   // Completes due loads, ends an ad whose time is up and delivers the queued events.
   void Update();
 
@@ -90,7 +96,11 @@ class SimulatedAdsSdk final : public AdsSdk, public engine::SceneSystem {
   bool Ready(Kind kind, const std::string& adUnitId) const;
   void Show(Kind kind, const std::string& adUnitId);
   void End(bool watchedToTheEnd);
-  void Post(std::function<void()> event) { mQueue.push_back(std::move(event)); }
+  void Post(std::function<void()> event) {
+    mQueue.push_back(std::move(event));
+    mBusy = true;
+  }
+  void Step();
 
   std::array<Unit, 2> mUnits;
   std::optional<Showing> mShowing;

@@ -55,6 +55,9 @@ inline Touch GetTouch(int i) {
   const auto& t = detail::gFrame.touches;
   return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : Touch{};
 }
+// No key or button went down or up and no touch is in this frame's state, and no event has been
+// fed since: a frame with nothing new to press, move or release (a button may still be held).
+inline bool FrameIsQuiet() { return detail::gQuiet; }
 inline int screenWidth() { return detail::gFrame.width; }
 inline int screenHeight() { return detail::gFrame.height; }
 

@@ -93,6 +93,10 @@ GameObject* EventSystem::TopHit(Vec2 position) const {
 }
 
 void EventSystem::BeginFrame(Scene&) {
+  if (Input::FrameIsQuiet() && !Input::GetMouseButton(0)) {
+    if (!mPressesTaken.empty()) mPressesTaken.clear();
+    return;
+  }
   mPressesTaken.clear();
   const Vec2 mouse = Input::mousePosition();
   if (Input::GetMouseButtonDown(0)) Press(-1, mouse);
