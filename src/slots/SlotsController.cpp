@@ -36,6 +36,7 @@ long long DrawUpTo(long long count) {
 }  // namespace
 
 void SlotsController::Start() {
+  SetFixedUpdating(mStart);
   SetSlotsLightEnable(false);
   for (int i = 0; i < REEL_COUNT; ++i) {
     engine::GameObject* reel = gameObject().Find(REEL_PREFIX + std::to_string(i));
@@ -110,6 +111,7 @@ void SlotsController::StartSlots(bool withAD) {
   mWatting = false;
   mStartWithAgain = withAD;
   mStart = true;
+  SetFixedUpdating(true);
   SavePaidSpins();
   PlaySound(SoundEffectManager::SOUND_SLOTS_START_EFFECT);
   UpdateFruit();
@@ -127,8 +129,9 @@ void SlotsController::initSlotItems() {
     if (SlotsItemController* reel = Reel(i)) reel->SetToIndex(shown[i]);
 }
 
+// Steps only while a spin runs: starting one switches it on, paying it off.
 void SlotsController::FixedUpdate() {
-  if (!mStart) return;
+  if (!mStart) return SetFixedUpdating(false);
   SetSlotsLightEnable(true);
   if (IsMoving()) return;
   SetSlotsLightEnable(false);
@@ -148,6 +151,7 @@ void SlotsController::PayResult() {
     mAgainChance = true;
   }
   mStart = false;
+  SetFixedUpdating(false);
   SavePaidSpins();
   if (mAgainChance) {
     mAgainChance = false;
