@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/PanelOpener.h"
@@ -26,9 +27,24 @@ void HudCoinController::OnRedeem() { PanelOpener::Show(UIPanelName::UI_PANEL_CAS
 
 std::string HudCoinController::CoinText(float coin) {
   if (std::fabs(coin) >= SHORT_FROM) return ShortNumberText(coin);
-  char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(coin), std::chars_format::fixed, 2);
-  return std::string(buf, r.ptr);
+  if (!std::isfinite(coin)) {
+    char buf[48];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(coin), std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+  }
+  // Two decimals of the exact value, ties to even: a float times 100 is exact in a double, so its
+  // nearest whole number is the rounding the general formatter makes, at a fraction of its cost.
+  auto cents = static_cast<int64_t>(std::nearbyint(std::fabs(static_cast<double>(coin)) * 100));
+  char buf[24];
+  char* const end = buf + sizeof buf;
+  char* at = end;
+  for (int digit = 0; digit < 3 || cents > 0; ++digit, cents /= 10) {
+    if (digit == 2) *--at = '.';
+    *--at = static_cast<char>('0' + cents % 10);
+  }
+  if (std::signbit(coin)) *--at = '-';
+  return std::string(at, end);
 }
 
 void HudCoinController::updateCoin() {

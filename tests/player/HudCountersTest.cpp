@@ -33,6 +33,10 @@ TEST(HudFormats, TokensAreGroupedAboveOneThousandAndShortFromAMillion) {
   EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
   EXPECT_EQ(HudCoinController::CoinText(999999.f), "999999.00");
   EXPECT_EQ(HudCoinController::CoinText(25e6f), "25M");
+  // Two decimals of the exact value: halves to even, the sign kept when it rounds to zero.
+  for (const Case& c : {Case{0.125f, "0.12"}, Case{0.375f, "0.38"}, Case{2.675f, "2.67"},
+                        Case{9.999f, "10.00"}, Case{-0.5f, "-0.50"}, Case{-0.001f, "-0.00"}})
+    EXPECT_EQ(HudCoinController::CoinText(c.tokens), c.text) << c.tokens;
   EXPECT_EQ(HudBallController::BallText(60), "60");
   EXPECT_EQ(HudBallController::BallText(2147483647), "2.15B");
 }
