@@ -139,6 +139,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::RunTransitions() {
+  if (mTransitions.empty()) return;                  // a one-shot controller has none
   const float normalized = NormalizedTimeIn(mClip);  // resolved by Advance just before
   for (const ResolvedTransition& t : mTransitions) {
     if (t.from ? t.from != mCurrent : t.to == mCurrent) continue;
