@@ -1,6 +1,8 @@
 #include "player/HudTokenController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "common/FloatText.h"
 #include "common/ShortNumber.h"
@@ -17,10 +19,17 @@ void HudTokenController::Start() {
 std::string HudTokenController::TokenText(float token) {
   if (std::fabs(token) >= SHORT_FROM) return ShortNumberText(token);
   if (!(token > GROUPED_ABOVE)) return FloatText(token);
-  std::string digits = std::to_string(std::llround(static_cast<double>(token)));
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), GROUP_SEPARATOR);
-  return digits;
+  // The digits and separators written from the right into one buffer, the string made once.
+  long long whole = std::llround(static_cast<double>(token));
+  const std::string_view separator = GROUP_SEPARATOR;
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  char* at = end;
+  for (int digit = 0; whole > 0; ++digit, whole /= 10) {
+    if (digit > 0 && digit % 3 == 0) at = std::copy_backward(separator.begin(), separator.end(), at);
+    *--at = static_cast<char>('0' + whole % 10);
+  }
+  return std::string(at, end);
 }
 
 void HudTokenController::updateToken() {
