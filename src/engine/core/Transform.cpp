@@ -72,11 +72,14 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {xy.x, xy.y, InverseDepth(world.z)};
 }
 
-Vec2 Transform::InversePlanar(Vec2 world) const {
-  const Transform* p = parent();
-  const Vec2 inParent = p ? p->InversePlanar(world) : world;
+inline Vec2 Transform::FromParentPlanar(Vec2 inParent) const {
   const Vec3 v = Rotate(inParent - mLocalPosition.xy(), -mLocalRotation);
   return {Divide(v.x, mLocalScale.x), Divide(v.y, mLocalScale.y)};
+}
+
+Vec2 Transform::InversePlanar(Vec2 world) const {
+  const Transform* p = parent();
+  return FromParentPlanar(p ? p->InversePlanar(world) : world);
 }
 
 float Transform::InverseDepth(float z) const {
@@ -112,11 +115,17 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer) {
-  const Transform* p = parent();
-  const Vec2 local = p ? p->InversePlanar(world) : world;
+  Vec2 local = world;
+  float parentRotation = 0.f;
+  if (const Transform* p = parent()) {
+    // Bodies mostly hang from a root: the parent's own step is taken here, without a walk.
+    const Transform* above = p->parent();
+    local = p->FromParentPlanar(above ? above->InversePlanar(world) : world);
+    parentRotation = p->mLocalRotation + (above ? above->rotation() : 0.f);
+  }
   mLocalPosition.x = local.x;
   mLocalPosition.y = local.y;
-  mLocalRotation = degrees - (p ? p->rotation() : 0.f);
+  mLocalRotation = degrees - parentRotation;
   mVersion = ++sVersionClock;
   if (mFollower && mFollower != writer) mFollower->OnFollowedMoved();
   if (mFollowedBelow > (mFollower ? 1 : 0)) StampChildren(mVersion);

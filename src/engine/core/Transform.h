@@ -89,6 +89,8 @@ class Transform {
   void PlaceInParent(Vec3 world, float degrees);
   // x and y of InverseTransformPoint (they do not depend on depth), and its depth.
   Vec2 InversePlanar(Vec2 world) const;
+  // The same for a point in the parent's space: this transform's own step of it.
+  Vec2 FromParentPlanar(Vec2 inParent) const;
   float InverseDepth(float z) const;
   uint64_t StaleVersion() const;
   // Adds to the count of followers at or below this transform and each of its parents.
