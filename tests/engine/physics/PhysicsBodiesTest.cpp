@@ -74,6 +74,25 @@ TEST_F(PhysicsBodies, ObjectScaleAppliesToColliderSize) {
   EXPECT_NEAR(Y(ball), 30, 1.5);  // radius 10 at scale 3 rests 30 above the floor
 }
 
+TEST_F(PhysicsBodies, ScaleOfAParentOrTheObjectChangedLaterResizesTheCollider) {
+  Floor();
+  auto& holder = scene().CreateGameObject("holder");
+  auto& ball = Ball({0, 30}, 10);
+  ball.SetParent(&holder);
+  StepPhysics(60);
+  ASSERT_NEAR(Y(ball), 10, 1);
+  ball.transform().SetLocalPosition({50, 30});  // a move alone keeps the size
+  StepPhysics(60);
+  EXPECT_NEAR(Y(ball), 10, 1);
+  holder.transform().SetLocalScale({2, 2, 1});
+  StepPhysics(60);
+  EXPECT_NEAR(Y(ball), 20, 1);
+  holder.transform().SetLocalPosition({-20, 0});  // the parent moved, its scale as it was
+  ball.transform().SetLocalScale({2, 2, 1});
+  StepPhysics(60);
+  EXPECT_NEAR(Y(ball), 40, 1);
+}
+
 TEST_F(PhysicsBodies, BoxesOfRepeatedAndNewSizesEachKeepTheirOwnShape) {
   const float heights[] = {20, 40, 20, 60, 80, 100, 40, 120, 20};
   std::vector<engine::GameObject*> balls;
