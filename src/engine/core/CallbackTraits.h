@@ -27,6 +27,8 @@ struct Collision2D;
 namespace detail {
 BRICKFALL_OWN_MEMBER_TRAIT(OverridesUpdate, Component, Update, void())
 BRICKFALL_OWN_MEMBER_TRAIT(OverridesFixedUpdate, Component, FixedUpdate, void())
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesOnEnable, Component, OnEnable, void())
+BRICKFALL_OWN_MEMBER_TRAIT(OverridesOnDisable, Component, OnDisable, void())
 BRICKFALL_OWN_MEMBER_TRAIT(OverridesCollisionStay, Component, OnCollisionStay2D, void(Collision2D&))
 BRICKFALL_OWN_MEMBER_TRAIT(OverridesCollisionEnter, Component, OnCollisionEnter2D, void(Collision2D&))
 BRICKFALL_OWN_MEMBER_TRAIT(OverridesTriggerEnter, Component, OnTriggerEnter2D, void(Collider2D&))

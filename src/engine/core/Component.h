@@ -88,6 +88,7 @@ class Component : public Object {
   bool mHasUpdate = true;
   bool mUpdating = true;
   bool mHasFixedUpdate = true;
+  bool mHasOnEnable = true, mHasOnDisable = true;  // pooled objects switch on and off often
   bool mFixedUpdating = true;
   bool mHasCollisionStay = true;
   bool mHearsStays = true;

@@ -130,6 +130,8 @@ T& GameObject::AddComponent(Args&&... args) {
   T& ref = *owned;
   owned->mHasUpdate = detail::OverridesUpdate<T>::value;
   owned->mHasFixedUpdate = detail::OverridesFixedUpdate<T>::value;
+  owned->mHasOnEnable = detail::OverridesOnEnable<T>::value;
+  owned->mHasOnDisable = detail::OverridesOnDisable<T>::value;
   owned->mHasCollisionStay = detail::OverridesCollisionStay<T>::value;
   owned->mHasCollisionEnter = detail::OverridesCollisionEnter<T>::value;
   owned->mHasTriggerEnter = detail::OverridesTriggerEnter<T>::value;

@@ -81,7 +81,7 @@ void Scene::ActivateComponent(Component& c) {
   if (c.mDestroyed || !c.mEnabled || !c.mGameObject->activeInHierarchy() || c.mEnabledCalled) return;
   c.mEnabledCalled = true;
   c.RefreshRuns();
-  c.OnEnable();
+  if (c.mHasOnEnable) c.OnEnable();
   if (!c.mStarted) mPendingStart.push_back(&c);
 }
 
@@ -90,7 +90,7 @@ void Scene::DeactivateComponent(Component& c) {
   if (!c.mEnabledCalled) return;
   c.mEnabledCalled = false;
   c.RefreshRuns();
-  c.OnDisable();
+  if (c.mHasOnDisable) c.OnDisable();
 }
 
 void Scene::EndAwakeBatch() {
