@@ -275,13 +275,14 @@ void BodyLink::WakeOverlapping(const SyncContext& ctx) {
     for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) ctx.world.QueryAABB(&waker, f->GetAABB(i));
 }
 
-void BodyLink::WriteBack() {
-  if (!body || codeDriven || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody)
-    return;
+bool BodyLink::WriteBack() {
+  const bool awake = body->IsAwake();
+  if (!awake || codeDriven || !body->IsEnabled()) return awake;
   Transform& t = object->transform();
   // Its own pose: nothing to sync.
   t.SetPlanarPositionAndRotation(ToUnits(body->GetPosition()), Degrees(body->GetAngle()), this);
   syncedVersion = t.version();
+  return true;
 }
 
 }  // namespace engine

@@ -87,8 +87,9 @@ struct BodyLink final : TransformFollower {
   // Before a step: body, fixtures, materials, filters and pose follow the components. True when
   // it must be synced again before the next step (a sweep of code that may have ended).
   bool Sync(const SyncContext& ctx);
-  // After a step: a moving body writes its pose back to the transform.
-  void WriteBack();
+  // After a step, for a dynamic or kinematic body: an awake body moved by the physics writes its
+  // pose back to the transform. False when the body is asleep.
+  bool WriteBack();
   void DestroyBody(b2World& world);
 
  private:

@@ -131,8 +131,8 @@ void PhysicsWorld::PhysicsStep(Scene&, float dt) {
   bool asleep = false;
   for (size_t i = 0; i < m.movers.size(); ++i)
     if (BodyLink* link = m.movers[i]) {
-      link->WriteBack();
-      asleep = asleep || !link->body->IsAwake();
+      const bool awake = link->WriteBack();
+      asleep = asleep || !awake;
     }
   m.anyAsleep = asleep;
   m.movers.CloseHolesIfSparse();
