@@ -5,7 +5,8 @@
 // draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
 // (backdrop_frames), how often it was drawn again (backdrop_builds) and the calls per frame left out
 // because a later opaque call hid them (hidden_calls), and the sprites drawn in the measured
-// frames that a worker had rasterised ahead (prepared_sprites). With WINDOW_FRAME_SHOTS set
+// frames that a worker had rasterised ahead (prepared_sprites), and the glyphs made ahead
+// (prepared_glyphs). With WINDOW_FRAME_SHOTS set
 // to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
 // (frame-100.png ...), to compare the pictures of two builds. With WINDOW_FRAME_TIMES set to a
 // file name, each repetition writes its frames' times there ("<name>-<repetition>.txt": frame,
@@ -86,7 +87,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   std::vector<int> numbers;  // of the frames measured (the saved ones are not)
   int drawCalls = 0;
   engine::BackdropCache::Stats backdrop;
-  size_t prepared = 0;
+  size_t prepared = 0, preparedGlyphs = 0;
   static int repetition = 0;  // each repetition is a call
   for (auto _ : state) {
     bench::GameRun run(kBalls, "brickfall-bench-window");
@@ -97,6 +98,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     renderer.ResetDrawCalls();
     const engine::BackdropCache::Stats before = renderer.backdropStats();
     const size_t preparedBefore = renderer.preparedTaken();
+    const size_t glyphsBefore = renderer.preparedGlyphsTaken();
     double total = 0;
     for (int i = 0; i < kFrames; ++i) {
       const std::string shot = ShotPath(repetition, i);
@@ -115,6 +117,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     backdrop.copies = renderer.backdropStats().copies - before.copies;
     backdrop.hidden = renderer.backdropStats().hidden - before.hidden;
     prepared = renderer.preparedTaken() - preparedBefore;
+    preparedGlyphs = renderer.preparedGlyphsTaken() - glyphsBefore;
   }
   WriteFrameTimes(repetition, numbers, frames, cpu);
   ++repetition;
@@ -126,6 +129,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   state.counters["backdrop_builds"] = backdrop.builds;
   state.counters["hidden_calls"] = static_cast<double>(backdrop.hidden) / kFrames;
   state.counters["prepared_sprites"] = static_cast<double>(prepared);
+  state.counters["prepared_glyphs"] = static_cast<double>(preparedGlyphs);
 }
 BENCHMARK(BM_WindowFrame30Balls)
     ->Iterations(1)

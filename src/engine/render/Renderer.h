@@ -58,6 +58,12 @@ class Renderer {
     (void)sprite;
     (void)drawnSize;
   }
+  // The same for glyphs of the default font at `pixelSize`.
+  virtual void PrepareGlyphs(const char32_t* codepoints, int count, int pixelSize) {
+    (void)codepoints;
+    (void)count;
+    (void)pixelSize;
+  }
   // Limits what is drawn from now on to a pixel rectangle (x, y: its top left); null lifts the limit.
   virtual void SetClipRect(const PixelRect* clip) { (void)clip; }
   // Writes the frame drawn so far as PNG; false (with a log line) when it cannot.

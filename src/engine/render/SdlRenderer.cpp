@@ -24,6 +24,9 @@ constexpr int kMaxAtlasSprite = 256;  // larger sprites get a texture of their o
 constexpr int kOutlineFine = 4;
 // How often (in frames) the hidden parts of the scene are asked what they will draw.
 constexpr unsigned kHiddenEvery = 600;
+// Glyphs rendered ahead at the start of a frame, and at most kept (about 2 KB each).
+constexpr int kGlyphsPerFrame = 4;
+constexpr size_t kMaxReadyGlyphs = 2000;
 // Opaque quads smaller than this hide too little to be worth checking every call against.
 constexpr float kMinOccluderPixels = 64 * 64;
 
@@ -114,6 +117,8 @@ int SdlRenderer::WatchEvent(void* self, SDL_Event* event) {
 
 SdlRenderer::~SdlRenderer() {
   SDL_DelEventWatch(&SdlRenderer::WatchEvent, this);
+  for (auto& [key, surface] : mReadyGlyphs)
+    if (surface) SDL_FreeSurface(surface);
   ClearCaches();
   mBackdrop.DropTexture();
   SDL_DestroyRenderer(mRenderer);
@@ -139,6 +144,7 @@ void SdlRenderer::Clear(Color color) {
   if (mDeviceLost.exchange(false)) ClearCaches();
   if (mTargetsLost.exchange(false)) mBackdrop.Invalidate();
   TrimCaches();
+  MakeQueuedGlyphs();
   ++mFrames;
   SDL_Color c = ToSdl(color);
   c.a = 255;
@@ -152,6 +158,27 @@ void SdlRenderer::Prepare(const Sprite& sprite, Vec2 drawnSize) {
   const int w = QuantiseSide(drawnSize.x), h = QuantiseSide(drawnSize.y);
   if (mSprites.find(SpriteKeyView{sprite.path.native(), w, h}) == mSprites.end())
     mBaker.Request(sprite.path.native(), w, h);
+}
+
+void SdlRenderer::PrepareGlyphs(const char32_t* codepoints, int count, int pixelSize) {
+  if (pixelSize < 1) return;
+  for (int i = 0; i < count && mReadyGlyphs.size() < kMaxReadyGlyphs; ++i) {
+    const auto key = std::make_pair(codepoints[i], pixelSize);
+    if (IsBlank(key.first) || mGlyphs.count(key) || !mReadyGlyphs.emplace(key, nullptr).second) continue;
+    mGlyphQueue.push_back(key);
+  }
+}
+
+void SdlRenderer::MakeQueuedGlyphs() {
+  for (int made = 0; made < kGlyphsPerFrame && !mGlyphQueue.empty();) {
+    const auto key = mGlyphQueue.front();
+    mGlyphQueue.pop_front();
+    auto it = mReadyGlyphs.find(key);
+    if (it == mReadyGlyphs.end() || it->second) continue;  // drawn meanwhile
+    it->second = RenderGlyph(key.first, key.second);
+    if (!it->second) mReadyGlyphs.erase(it);
+    ++made;
+  }
 }
 
 void SdlRenderer::TrimCaches() {
@@ -255,7 +282,14 @@ const SdlRenderer::GlyphSlot* SdlRenderer::Glyph(char32_t codepoint, int pixelSi
   auto key = std::make_pair(codepoint, pixelSize);
   if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second.page ? &it->second : nullptr;
   GlyphSlot slot;
-  if (SDL_Surface* s = RenderGlyph(codepoint, pixelSize)) {
+  SDL_Surface* s = nullptr;
+  if (auto ready = mReadyGlyphs.find(key); ready != mReadyGlyphs.end()) {
+    s = ready->second;
+    mReadyGlyphs.erase(ready);
+    if (s) ++mGlyphsTaken;
+  }
+  if (!s) s = RenderGlyph(codepoint, pixelSize);
+  if (s) {
     PlaceInAtlas(s, slot);
     SDL_FreeSurface(s);
   }

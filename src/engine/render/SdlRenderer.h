@@ -5,6 +5,7 @@
 // pages, so that a run of them goes to SDL in one call whatever they show. The leading layers that
 // stay the same from frame to frame are drawn once into a texture and copied (BackdropCache).
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class SdlRenderer : public Renderer {
   bool WantsHidden() const override;
   // SVG sprites are rasterised by a worker; placed and uploaded when first drawn, as the others.
   void Prepare(const Sprite& sprite, Vec2 drawnSize) override;
+  // Glyphs are rendered a few a frame, at the start of a frame, and placed when first drawn.
+  void PrepareGlyphs(const char32_t* codepoints, int count, int pixelSize) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
   void Present() override;
 
@@ -64,6 +67,7 @@ class SdlRenderer : public Renderer {
   // Waits for the sprites asked for ahead; how many of them were drawn since.
   void FinishPreparing() { mBaker.Finish(); }
   size_t preparedTaken() const { return mBaker.taken(); }
+  size_t preparedGlyphsTaken() const { return mGlyphsTaken; }
 
  private:
   // A texture and the rectangle of it that shows a glyph or a sprite (an atlas page holds many).
@@ -103,6 +107,7 @@ class SdlRenderer : public Renderer {
   bool PlaceInAtlas(SDL_Surface* image, GlyphSlot& slot);
   // Queues a quad of `slot` (two triangles by `indices`), cut down to its ink.
   void AddQuad(const GlyphSlot& slot, const SDL_Vertex quad[4], const int* indices);
+  void MakeQueuedGlyphs();
   void TrimCaches();
   void ClearCaches();
   SDL_Renderer* mRenderer;
@@ -112,6 +117,10 @@ class SdlRenderer : public Renderer {
   std::map<SpriteKey, GlyphSlot, SpriteKeyLess> mSprites;
   std::vector<SDL_Texture*> mOwnTextures;  // sprites too large for a page
   std::map<std::pair<char32_t, int>, GlyphSlot> mGlyphs;
+  // Glyphs asked for ahead: rendered (or null while queued), in the order asked.
+  std::map<std::pair<char32_t, int>, SDL_Surface*> mReadyGlyphs;
+  std::deque<std::pair<char32_t, int>> mGlyphQueue;
+  size_t mGlyphsTaken = 0;
   std::map<std::tuple<char32_t, int, int, int, Uint8>, GlyphSlot> mOutlines;
   std::vector<AtlasPage> mAtlasPages;
   GeometryBatch mBatch;

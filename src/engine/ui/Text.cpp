@@ -120,7 +120,7 @@ void Text::DrawGraphic(DrawContext& context, const Canvas& canvas) {
       glyphs[q].corners[k] = LocalToPixel(mesh.corner(q * 4 + k).position.xy(), context, canvas);
   }
   const float pixelsPerUnit = PixelsPerLocalUnit(context, canvas);
-  const int pixelSize = static_cast<int>(std::lround(layoutFontSize() * pixelsPerUnit));
+  const int pixelSize = PixelSize(pixelsPerUnit);
   if (outlineWidth > 0) {
     Color outline = outlineColor;
     outline.a *= color.a;
@@ -129,6 +129,17 @@ void Text::DrawGraphic(DrawContext& context, const Canvas& canvas) {
   } else {
     context.renderer.DrawGlyphs(glyphs.data(), count, pixelSize, color);
   }
+}
+
+void Text::PrepareGraphic(DrawContext& context, const Canvas& canvas) {
+  if (text.empty()) return;
+  const std::u32string chars = Font::DecodeUtf8(text);
+  context.renderer.PrepareGlyphs(chars.data(), static_cast<int>(chars.size()),
+                                 PixelSize(PixelsPerLocalUnit(context, canvas)));
+}
+
+int Text::PixelSize(float pixelsPerUnit) const {
+  return static_cast<int>(std::lround(layoutFontSize() * pixelsPerUnit));
 }
 
 }  // namespace engine

@@ -49,8 +49,11 @@ class Text : public Graphic {
   float preferredWidth() const;
 
   void DrawGraphic(DrawContext& context, const Canvas& canvas) override;
+  void PrepareGraphic(DrawContext& context, const Canvas& canvas) override;
 
  private:
+  // The glyphs' size in pixels.
+  int PixelSize(float pixelsPerUnit) const;
   // preferredWidth of the text and size it was last measured for
   mutable std::string mMeasuredText;
   mutable int mMeasuredSize = -1;

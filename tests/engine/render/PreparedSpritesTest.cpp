@@ -1,4 +1,4 @@
-// Sprites of hidden UI rasterised ahead: drawn once shown from what was made ahead when nothing
+// Sprites and glyphs of hidden UI made ahead: drawn once shown from what was made ahead when nothing
 // changed meanwhile, and every frame the same as a renderer that made nothing ahead.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,12 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/RenderedPixels.h"
 
 namespace {
 constexpr int kWidth = 108, kHeight = 192;
 
-// A canvas with a shown bar and a hidden panel holding a frame and a star.
+// A canvas with a shown bar and a hidden panel holding a frame, a star and a title.
 struct PanelScene {
   engine::Scene scene;
   engine::GameObject* canvas;
@@ -34,6 +35,11 @@ struct PanelScene {
     panel->AddComponent<engine::RectTransform>().SetCentered({430, 360}, {0, 0});
     frame = &Add("Frame", *panel, "images/default/common/panel_frame_small", {430, 360}, {0, 0});
     Add("Star", *panel, "images/default/common/star_full", {60, 60}, {0, -40});
+    auto& title = scene.CreateGameObject("Title", panel);
+    title.AddComponent<engine::RectTransform>().SetCentered({400, 80}, {0, 100});
+    auto& label = title.AddComponent<engine::Text>();
+    label.fontSize = 60;
+    label.text = "Rate it";  // five glyphs
     panel->SetActive(false);
   }
   engine::RectTransform& Add(const char* name, engine::GameObject& parent, const char* sprite,
@@ -61,12 +67,12 @@ TEST_F(PreparedSprites, HiddenPanelIsDrawnFromWhatWasMadeAheadAndLooksTheSame) {
     const char* what;
     bool canvasHidden;  // as the game's UI root while no panel shows
     bool resized;       // the frame, after it was prepared
-    size_t taken;
+    size_t sprites, glyphs;
   };
   const Case cases[] = {
-      {"shown as prepared", false, false, 2},
-      {"under a hidden canvas, the bar too", true, false, 3},
-      {"the frame resized after preparing", false, true, 1},
+      {"shown as prepared", false, false, 2, 5},
+      {"under a hidden canvas, the bar too", true, false, 3, 5},
+      {"the frame resized after preparing", false, true, 1, 5},
   };
   for (const Case& c : cases) {
     PanelScene s;
@@ -78,12 +84,13 @@ TEST_F(PreparedSprites, HiddenPanelIsDrawnFromWhatWasMadeAheadAndLooksTheSame) {
       renderer->Present();
     }
     renderer->FinishPreparing();
-    EXPECT_EQ(renderer->preparedTaken(), 0u) << c.what;
+    EXPECT_EQ(renderer->preparedTaken() + renderer->preparedGlyphsTaken(), 0u) << c.what;
     if (c.resized) s.frame->SetSizeDelta({300, 200});
     s.canvas->SetActive(true);
     s.panel->SetActive(true);
     engine::DrawScene(s.scene, *renderer);
-    EXPECT_EQ(renderer->preparedTaken(), c.taken) << c.what;
+    EXPECT_EQ(renderer->preparedTaken(), c.sprites) << c.what;
+    EXPECT_EQ(renderer->preparedGlyphsTaken(), c.glyphs) << c.what;
     EXPECT_EQ(testsupport::ReadPixels(*renderer), Fresh(s.scene)) << c.what;
   }
 }
