@@ -68,8 +68,9 @@ void SpriteBaker::Finish() {
 
 void SpriteBaker::Run() {
 #if defined(__linux__)
-  // Only what the frame leaves of the cores.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+  // Mostly what the frames leave of the cores, yet enough that a job under way does not hold up
+  // closing for long (the destructor waits for it).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #endif
   std::unique_lock lock(mMutex);
   for (;;) {

@@ -1,5 +1,5 @@
 #pragma once
-// Rasterises SVG sprites ahead of their first draw, on a worker thread of low priority, into CPU
+// Rasterises SVG sprites ahead of their first draw, on a worker thread of low priority (nice 10), into CPU
 // surfaces that the renderer takes instead of rasterising them itself. Placing and uploading stay
 // where the first draw is, so what is drawn is the same as without it. The worker starts with the
 // first request and keeps at most kMaxBytes of surfaces that nobody took.
