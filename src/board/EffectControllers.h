@@ -1,5 +1,6 @@
 #pragma once
 // The short effects of the board: the hit ripple, the floating word and the coin-gain animation.
+#include <memory>
 #include <string>
 
 #include "board/EffectSteps.h"
@@ -7,6 +8,8 @@
 
 namespace engine {
 class Animator;
+struct AnimationClip;
+struct AnimationTrack;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
@@ -30,25 +33,41 @@ class RippleController : public SteppedEffect {
   engine::SpriteRenderer* mRenderer = nullptr;
 };
 
-// A word picture that plays its animation once and goes back to the board's effect pool near
-// the end.
+// A word picture that plays its clip once (colour and rotation on the word itself) and goes back
+// to the board's effect pool near the end. The board steps every word showing in one loop.
 class WordEffectController : public engine::Component {
  public:
   static constexpr float START_SCALE = 0.6f;
   static constexpr float END_TIME = 0.95f;
 
   engine::SpriteRenderer* mRender = nullptr;
+  std::shared_ptr<const engine::AnimationClip> clip;
 
+  WordEffectController() : mMadeOrder(++sMade) {}
   void Awake() override;
   void Start() override;
-  void Update() override;
-  // Plays from the start (a word taken again from the pool).
-  void Begin();
+  // Plays from the start (a word taken again from the pool); false when it is already listed
+  // with the board.
+  bool Begin();
+  // One frame: from the first frame it would have been updated in, until it goes back to the pool
+  // (false: it has left, or was destroyed). Waits while its object is inactive.
+  bool Step(float seconds);
+  float NormalizedTime() const;
+  // Words made earlier step first.
+  unsigned long long madeOrder() const { return mMadeOrder; }
   void SetWord(const std::string& path);
   void removeSelf();
 
  private:
-  engine::Animator* mAnimator = nullptr;
+  void Pose();
+
+  static inline unsigned long long sMade = 0;
+  unsigned long long mMadeOrder;
+  const engine::AnimationTrack* mColor = nullptr;
+  const engine::AnimationTrack* mRotation = nullptr;
+  float mTime = 0;  // into its clip
+  bool mStarted = false;
+  bool mListed = false;
 };
 
 // The board's large coin-gain animation: a permanent object, toggled by its play flag.

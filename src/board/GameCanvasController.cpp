@@ -49,7 +49,7 @@ void GameCanvasController::Start() {
       button->onClick.AddListener([this] { OpenMenu(); });
   topObj = Child(TOP_OBJ_NAME);
   if (auto* center = NotificationCenter::DefaultCenter()) center->AddObserver(this, DID_CHANGED_THEME);
-  SetUpdating(!mShownAppears.empty());  // the board's Update only plays appear effects
+  SetUpdating(!mShownAppears.empty() || !mShownWords.empty());  // the board's Update only plays effects
 }
 
 void GameCanvasController::FixedUpdate() {

@@ -30,6 +30,7 @@ class Transform;
 }  // namespace engine
 
 class AppearEffect;
+class WordEffectController;
 class MoneyController;
 
 class GameCanvasController : public engine::Component, public NotificationHandlers {
@@ -249,6 +250,8 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   std::vector<ShownAppear> mShownAppears;
   // Poses an appear effect for this frame; false once it has gone.
   static bool StepAppear(ShownAppear& shown);
+  // The floating words showing, in the order they were made.
+  std::vector<engine::Ref<WordEffectController>> mShownWords;
   void BombBlast();
   static void ReskinImage(engine::GameObject& object);
   // A new brick or obstacle at its cell, at scale 1.

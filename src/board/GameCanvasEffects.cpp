@@ -71,7 +71,17 @@ void GameCanvasController::PlayFloatWordEffect(const std::string& path, engine::
       mEffects.Take(scene(), WORD_EFFECT_TEMPLATE, AnimationParent(), WORD_EFFECT_NAME, pos, EFFECT_SCALE);
   auto* controller = word ? word->GetComponent<WordEffectController>() : nullptr;
   if (!controller) return;
-  controller->Begin();
+  if (controller->Begin()) {
+    // Stepped in the order the words were made, as their own updates ran: the same word goes
+    // back to the pool first when two end in one frame.
+    const auto at =
+        std::upper_bound(mShownWords.begin(), mShownWords.end(), controller->madeOrder(),
+                         [](unsigned long long order, const engine::Ref<WordEffectController>& shown) {
+                           return shown && order < shown->madeOrder();
+                         });
+    mShownWords.insert(at, controller);
+    SetUpdating(true);
+  }
   if (!path.empty()) controller->SetWord(path);
 }
 
@@ -113,7 +123,11 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
 
 void GameCanvasController::Update() {
   std::erase_if(mShownAppears, [](ShownAppear& shown) { return !StepAppear(shown); });
-  if (mShownAppears.empty()) SetUpdating(false);  // until the next appear effect
+  // Words are taken in fixed steps (pot and slot hits), before this loop, as their updates were.
+  const float seconds = engine::Time::deltaTime;
+  std::erase_if(mShownWords,
+                [seconds](engine::Ref<WordEffectController>& word) { return !word || !word->Step(seconds); });
+  if (mShownAppears.empty() && mShownWords.empty()) SetUpdating(false);  // until the next effect
 }
 
 bool GameCanvasController::StepAppear(ShownAppear& shown) {

@@ -166,12 +166,11 @@ GameObject& WordEffect(Scene& s, GameObject* parent) {
   renderer.sprite = Themed("common/word_coin");
   renderer.sortingOrder = kWordOrder;
   renderer.color = engine::Color::Clear();
-  go.AddComponent<WordEffectController>();
-  auto clip = Clip("word", 1.4f,
-                   {Track(AnimatedProperty::Color, "",
-                          {{0, 1, 1, 1, 0}, {0.15f, 1, 1, 1, 1}, {1.0f, 1, 1, 1, 1}, {1.33f, 1, 1, 1, 0}}),
-                    Track(AnimatedProperty::Rotation, "", {{0, -4}, {0.2f, 3}, {0.4f, 0}})});
-  go.AddComponent<engine::Animator>().runtimeAnimatorController = OneShotController(clip);
+  go.AddComponent<WordEffectController>().clip =
+      Clip("word", 1.4f,
+           {Track(AnimatedProperty::Color, "",
+                  {{0, 1, 1, 1, 0}, {0.15f, 1, 1, 1, 1}, {1.0f, 1, 1, 1, 1}, {1.33f, 1, 1, 1, 0}}),
+            Track(AnimatedProperty::Rotation, "", {{0, -4}, {0.2f, 3}, {0.4f, 0}})});
   return go;
 }
 

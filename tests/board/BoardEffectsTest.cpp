@@ -88,9 +88,49 @@ TEST_F(BoardTest, FloatingWordShowsItsPictureAndRemovesItself) {
   EXPECT_EQ(word->mRender->sprite->name, "word_coin");
   StepFrames(1);
   EXPECT_TRUE(word->gameObject().activeInHierarchy());
-  EXPECT_LT(word->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+  EXPECT_LT(word->NormalizedTime(), 0.1f);
   AdvanceSeconds(3);
   EXPECT_FALSE(word->gameObject().activeInHierarchy());
+}
+
+// A word plays its clip from the frame after it is taken, new or taken again: fade in over
+// 0.15 s, a wobble settling by 0.4 s, a fade out to 1.33 s, and it goes back to the pool in the
+// frame after 80 frames of play (its clip at 95 %).
+TEST_F(BoardTest, FloatingWordPosesFollowItsClipFrameByFrameAndItGoesOnTime) {
+  StartBoard();
+  const struct {
+    int frame;  // since it was taken
+    float rotation, alpha;
+  } poses[] = {{0, -4, 0},
+               {1, -4 + 7 * (1 / 60.f) / 0.2f, (1 / 60.f) / 0.15f},
+               {6, -0.5f, 0.1f / 0.15f},
+               {18, 1.5f, 1},
+               {72, 0, 1 - 0.2f / 0.33f},
+               {79, 0, 1 - (79 / 60.f - 1) / 0.33f}};
+  engine::Ref<WordEffectController> first;
+  for (const char* taking : {"new", "again"}) {
+    SCOPED_TRACE(taking);
+    board().PlayFloatWordEffect("common/word_token", {0, 100});
+    auto words = scene().FindObjectsOfType<WordEffectController>();
+    ASSERT_EQ(words.size(), 1u);
+    if (!first) first = words[0];
+    ASSERT_EQ(words[0], first.get());  // the second time, the same word from the pool
+    engine::GameObject& word = first->gameObject();
+    const auto* renderer = word.GetComponent<engine::SpriteRenderer>();
+    int frame = 0;
+    for (const auto& pose : poses) {
+      StepFrames(pose.frame - frame);
+      frame = pose.frame;
+      SCOPED_TRACE(frame);
+      ASSERT_TRUE(word.activeInHierarchy());
+      EXPECT_NEAR(word.transform().localRotation(), pose.rotation, 1e-4);
+      EXPECT_NEAR(renderer->color.a, pose.alpha, 1e-4);
+    }
+    StepFrames(80 - frame);
+    EXPECT_TRUE(word.activeInHierarchy());
+    StepFrames(1);
+    EXPECT_FALSE(word.activeInHierarchy());
+  }
 }
 
 TEST_F(BoardTest, CoinGainAnimationShowsTheLatestAmount) {
