@@ -135,10 +135,10 @@ void ContactRecorder::EndContact(b2Contact* contact) {
 
 void ContactRecorder::CollectStays() {
   std::sort(mBegun.begin(), mBegun.end());
-  // Only the touching contacts, not every pair whose boxes overlap.
+  // Only the touching contacts, not every pair whose boxes overlap. None is a trigger's: a
+  // fixture keeps the sensor flag it was made with.
   for (b2Contact* c : mTouching) {
-    if (!c->IsTouching() || !c->IsEnabled() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
-      continue;
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
     if (!((HearsOf(*ColliderOf(c->GetFixtureA())) | HearsOf(*ColliderOf(c->GetFixtureB()))) & kStay))
       continue;
     if (std::binary_search(mBegun.begin(), mBegun.end(), c)) continue;
