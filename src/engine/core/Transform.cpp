@@ -132,14 +132,10 @@ void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const Tr
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, float degrees) {
-  PlaceInParent(world, degrees);
-  Touch();
-}
-
-void Transform::PlaceInParent(Vec3 world, float degrees) {
   const Transform* p = parent();
   mLocalPosition = p ? p->InverseTransformPoint(world) : world;
   mLocalRotation = degrees - (p ? p->rotation() : 0.f);
+  Touch();
 }
 
 }  // namespace engine

@@ -86,7 +86,6 @@ class Transform {
   }
   void Stamp(uint64_t version);
   void StampChildren(uint64_t version);
-  void PlaceInParent(Vec3 world, float degrees);
   // x and y of InverseTransformPoint (they do not depend on depth), and its depth.
   Vec2 InversePlanar(Vec2 world) const;
   // The same for a point in the parent's space: this transform's own step of it.
