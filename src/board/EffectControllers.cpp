@@ -1,7 +1,5 @@
 #include "board/EffectControllers.h"
 
-#include <algorithm>
-
 #include "board/EffectPool.h"
 #include "board/GameCanvasController.h"
 #include "board/MoneyTipController.h"
@@ -29,12 +27,7 @@ void WordEffectController::Start() {
 bool WordEffectController::Begin() {
   transform().SetLocalScale({START_SCALE, START_SCALE, 1});
   if (!clip) return false;
-  if (!mColor && !mRotation)
-    for (const engine::AnimationTrack& track : clip->tracks) {
-      if (!track.path.empty() || track.keys.empty()) continue;
-      if (track.property == engine::AnimatedProperty::Color) mColor = &track;
-      if (track.property == engine::AnimatedProperty::Rotation) mRotation = &track;
-    }
+  if (!mPose.rotation && !mPose.color) mPose = ClipPose::Of(*clip);
   mTime = 0;
   Pose();
   const bool listed = mListed;
@@ -61,17 +54,7 @@ bool WordEffectController::Step(float seconds) {
   return true;
 }
 
-void WordEffectController::Pose() {
-  const float t = std::min(mTime, clip->length);
-  if (mColor && mRender) {
-    const engine::Keyframe k = mColor->Sample(t);
-    mRender->color = {k.x, k.y, k.z, k.w};
-  }
-  if (mRotation) {
-    const float degrees = mRotation->Sample(t).x;
-    if (transform().localRotation() != degrees) transform().SetLocalRotation(degrees);
-  }
-}
+void WordEffectController::Pose() { mPose.Apply(mTime, transform(), mRender); }
 
 void WordEffectController::SetWord(const std::string& path) {
   if (mRender) mRender->sprite = ThemedSprite(path);

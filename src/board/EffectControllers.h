@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "board/ClipPose.h"
 #include "board/EffectSteps.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 class Animator;
 struct AnimationClip;
-struct AnimationTrack;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
@@ -63,8 +63,7 @@ class WordEffectController : public engine::Component {
 
   static inline unsigned long long sMade = 0;
   unsigned long long mMadeOrder;
-  const engine::AnimationTrack* mColor = nullptr;
-  const engine::AnimationTrack* mRotation = nullptr;
+  ClipPose mPose;
   float mTime = 0;  // into its clip
   bool mStarted = false;
   bool mListed = false;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/ClipPose.h"
 #include "board/EffectPool.h"
 #include "board/ItemPos.h"
 #include "common/NotificationHandlers.h"
@@ -239,10 +240,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
     engine::Ref<AppearEffect> effect;
     engine::Ref<engine::SpriteRenderer> renderer;
     std::shared_ptr<const engine::AnimationClip> clip;
-    // The clip's last rotation and colour tracks on the sparkle itself (null: none): the ones
-    // that decide its pose.
-    const engine::AnimationTrack* rotation;
-    const engine::AnimationTrack* color;
+    ClipPose pose;         // the clip's tracks on the sparkle itself
     long long firstFrame;  // plays from this frame on, as a new object's animator would
     double endsAt;         // game time when it goes back to the pool
     float time;            // into its clip

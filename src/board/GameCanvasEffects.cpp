@@ -109,15 +109,8 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
   auto* renderer = object->GetComponent<engine::SpriteRenderer>();
   if (renderer) renderer->color = engine::Color::Clear();
   object->transform().SetLocalRotation(0);
-  const engine::AnimationTrack* rotation = nullptr;
-  const engine::AnimationTrack* color = nullptr;
-  for (const engine::AnimationTrack& track : effect->clip->tracks) {
-    if (!track.path.empty() || track.keys.empty()) continue;
-    if (track.property == engine::AnimatedProperty::Rotation) rotation = &track;
-    if (track.property == engine::AnimatedProperty::Color) color = &track;
-  }
-  mShownAppears.push_back({effect, renderer, effect->clip, rotation, color, engine::Time::frameCount + 1,
-                           engine::Time::time + effect->clip->length, 0});
+  mShownAppears.push_back({effect, renderer, effect->clip, ClipPose::Of(*effect->clip),
+                           engine::Time::frameCount + 1, engine::Time::time + effect->clip->length, 0});
   SetUpdating(true);
 }
 
@@ -139,14 +132,6 @@ bool GameCanvasController::StepAppear(ShownAppear& shown) {
   }
   if (engine::Time::frameCount < shown.firstFrame) return true;
   if (engine::Time::frameCount > shown.firstFrame) shown.time += engine::Time::deltaTime;
-  const float t = std::min(shown.time, shown.clip->length);
-  if (shown.rotation) {
-    const float degrees = shown.rotation->Sample(t).x;
-    if (object.transform().localRotation() != degrees) object.transform().SetLocalRotation(degrees);
-  }
-  if (shown.color && shown.renderer) {
-    const engine::Keyframe k = shown.color->Sample(t);
-    shown.renderer->color = {k.x, k.y, k.z, k.w};
-  }
+  shown.pose.Apply(shown.time, object.transform(), shown.renderer.get());
   return true;
 }
