@@ -1,28 +1,63 @@
 #pragma once
 // Base of everything the scene owns, and the weak reference that outlives it.
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Assert.h"
 
 namespace engine {
 
+// Where references look to see whether their object still lives. A cell outlives its object and
+// later serves another one: its generation moves on when its object dies, and a reference keeps
+// the generation it was made with, so it tests false from then on, whoever holds the cell.
+struct LifeCell {
+  uint64_t generation = 0;
+  LifeCell* nextFree = nullptr;
+};
+
+namespace detail {
+// From a per-thread list of cells that are never freed (references may outlive every object).
+LifeCell* TakeLifeCell();
+void GiveBackLifeCell(LifeCell* cell);
+}  // namespace detail
+
+// Whether one object still lives; two tokens are equal when they are of the same object.
+class LifeToken {
+ public:
+  LifeToken() = default;
+  LifeToken(const LifeCell* cell, uint64_t generation) : mCell(cell), mGeneration(generation) {}
+
+  bool empty() const { return !mCell; }
+  bool alive() const { return mCell && mCell->generation == mGeneration; }
+  bool operator==(const LifeToken&) const = default;
+
+ private:
+  const LifeCell* mCell = nullptr;
+  uint64_t mGeneration = 0;
+};
+
 class Object {
  public:
-  Object() : mLife(std::make_shared<bool>(true)) {}
+  Object() : mCell(detail::TakeLifeCell()), mGeneration(mCell->generation) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { *mLife = false; }
+  virtual ~Object() {
+    MarkDead();
+    detail::GiveBackLifeCell(mCell);
+  }
 
-  bool IsAlive() const { return *mLife; }
-  const std::shared_ptr<bool>& lifeToken() const { return mLife; }
+  bool IsAlive() const { return mCell->generation == mGeneration; }
+  LifeToken lifeToken() const { return {mCell, mGeneration}; }
 
  protected:
   // Called when the object is destroyed: references to it test false from here on.
-  void MarkDead() { *mLife = false; }
+  void MarkDead() {
+    if (IsAlive()) ++mCell->generation;
+  }
 
  private:
-  std::shared_ptr<bool> mLife;
+  LifeCell* mCell;
+  uint64_t mGeneration;
 };
 
 // A weak reference to a scene object. Its truth test is the engine's "null check": false once the
@@ -32,12 +67,12 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* p) : mPtr(p), mLife(p ? p->lifeToken() : nullptr) {}
+  Ref(T* p) : mPtr(p), mLife(p ? p->lifeToken() : LifeToken{}) {}
   Ref(T& p) : Ref(&p) {}
   template <class U>
-  Ref(const Ref<U>& o) : mPtr(o.get()), mLife(o.get() ? o.get()->lifeToken() : nullptr) {}
+  Ref(const Ref<U>& o) : Ref(o.get()) {}
 
-  explicit operator bool() const { return mLife && *mLife; }
+  explicit operator bool() const { return mLife.alive(); }
   T* get() const { return *this ? mPtr : nullptr; }
   // Using what a reference points to after its object was destroyed is a fault: test it first.
   T* operator->() const {
@@ -54,7 +89,7 @@ class Ref {
 
  private:
   T* mPtr = nullptr;
-  std::shared_ptr<bool> mLife;
+  LifeToken mLife;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine::DebugMenu {
 namespace {
 struct Entry {
-  std::shared_ptr<bool> owner;
+  LifeToken owner;
   std::string label;
   std::function<void()> action;
 };
@@ -15,7 +15,7 @@ bool gEnabled = false;
 
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
-  std::erase_if(entries, [](const Entry& e) { return !*e.owner; });
+  std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
   return entries;
 }
 }  // namespace

@@ -41,7 +41,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool relative() const { return mRelative; }
   // Delay plus all loops (infinite loops count once).
   float FullDuration() const;
-  bool TargetAlive() const { return !mTarget || *mTarget; }
+  bool TargetAlive() const { return mTarget.empty() || mTarget.alive(); }
 
  protected:
   explicit Tween(float duration) : mDuration(duration) {}
@@ -68,7 +68,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool mCompleted = false;
   bool mKilled = false;
   bool mNested = false;  // owned by a sequence
-  std::shared_ptr<bool> mTarget;
+  LifeToken mTarget;     // empty: no target
   std::function<void()> mOnComplete;
 };
 

@@ -201,6 +201,43 @@ TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, AReferenceStaysFalseAfterWhatItPointedAtIsFreedAndItsPlaceReused) {
+  GameObject& keeper = scene().CreateGameObject("keeper");
+  GameObject& gone = scene().CreateGameObject("gone");
+  engine::Ref<GameObject> goneRef(gone);
+  engine::Ref<Recorder> recRef(keeper.AddComponent<Recorder>("r"));
+  const engine::LifeToken goneToken = gone.lifeToken();
+  engine::Destroy(gone);
+  engine::Destroy(*recRef.get());
+  StepFrames(1);  // both freed
+
+  // New objects and components take the freed memory and liveness places first.
+  std::vector<engine::Ref<GameObject>> fresh;
+  std::vector<engine::Ref<Recorder>> freshRecs;
+  for (int i = 0; i < 300; ++i) {
+    GameObject& g = scene().CreateGameObject("fresh");
+    fresh.emplace_back(g);
+    freshRecs.emplace_back(keeper.AddComponent<Recorder>("f"));
+    EXPECT_NE(g.lifeToken(), goneToken);
+  }
+  EXPECT_FALSE(goneRef);
+  EXPECT_FALSE(recRef);
+  EXPECT_EQ(goneRef.get(), nullptr);
+  EXPECT_FALSE(goneToken.alive());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_TRUE(fresh[i]);
+    EXPECT_TRUE(freshRecs[i]);
+  }
+  // Marked for removal: a reference taken now is false from the start, and the object's token
+  // is still the one taken while it lived (tweens are found by it).
+  GameObject& marked = scene().CreateGameObject("marked");
+  const engine::LifeToken before = marked.lifeToken();
+  engine::Destroy(marked);
+  EXPECT_FALSE(engine::Ref<GameObject>(marked));
+  EXPECT_FALSE(marked.IsAlive());
+  EXPECT_EQ(marked.lifeToken(), before);
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
   struct Counter : engine::Component {
     int steps = 0;
