@@ -2,6 +2,7 @@
 // Base of everything the scene owns, and the weak reference that outlives it.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "engine/core/Assert.h"
 
@@ -19,6 +20,8 @@ namespace detail {
 // From a per-thread list of cells that are never freed (references may outlive every object).
 LifeCell* TakeLifeCell();
 void GiveBackLifeCell(LifeCell* cell);
+// The cell of tokens of no object: its generation stays 0, theirs is 1.
+inline constexpr LifeCell kNoLife{};
 }  // namespace detail
 
 // Whether one object still lives; two tokens are equal when they are of the same object.
@@ -27,13 +30,13 @@ class LifeToken {
   LifeToken() = default;
   LifeToken(const LifeCell* cell, uint64_t generation) : mCell(cell), mGeneration(generation) {}
 
-  bool empty() const { return !mCell; }
-  bool alive() const { return mCell && mCell->generation == mGeneration; }
+  bool empty() const { return mCell == &detail::kNoLife; }
+  bool alive() const { return mCell->generation == mGeneration; }
   bool operator==(const LifeToken&) const = default;
 
  private:
-  const LifeCell* mCell = nullptr;
-  uint64_t mGeneration = 0;
+  const LifeCell* mCell = &detail::kNoLife;
+  uint64_t mGeneration = 1;
 };
 
 class Object {
@@ -48,6 +51,15 @@ class Object {
 
   bool IsAlive() const { return mCell->generation == mGeneration; }
   LifeToken lifeToken() const { return {mCell, mGeneration}; }
+
+  // Objects come and go all the time (bricks, effects): the memory of one is kept, per thread and
+  // size, for the next object of that size.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(memory, size, align);
+  }
 
  protected:
   // Called when the object is destroyed: references to it test false from here on.
