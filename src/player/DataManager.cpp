@@ -138,6 +138,24 @@ void DataManager::SetIntDictionary(const std::string& key, const IntDictionary& 
   SetString(key, IntDictionaryText(dict));
 }
 
+void DataManager::SetInt(StoreKey& key, int32_t value) {
+  if (auto* s = Store()) s->SetInt(key, value);
+}
+
+void DataManager::SetFloat(StoreKey& key, float value) {
+  if (auto* s = Store()) s->SetFloat(key, value);
+}
+
+void DataManager::SetString(StoreKey& key, const std::string& value) {
+  if (auto* s = Store()) s->SetString(key, value);
+}
+
+void DataManager::SetBool(StoreKey& key, bool value) { SetString(key, value ? TRUE_TEXT : FALSE_TEXT); }
+
+void DataManager::SetIntDictionary(StoreKey& key, const IntDictionary& dict) {
+  SetString(key, IntDictionaryText(dict));
+}
+
 std::string DataManager::IntDictionaryText(const IntDictionary& dict) {
   std::string out = "{";
   for (const auto& [k, v] : dict) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/IntDictionary.h"
+#include "engine/platform/SettingsStore.h"
 
 // A stored value that the game never writes itself: a damaged row (see SettingsStore::Damaged), a
 // value of another kind than asked for, a text that is not a boolean, or JSON that is not an
@@ -41,6 +42,13 @@ class DataManager {
   // not "True" or "False" (any case, surrounding white space ignored).
   static bool GetBool(const std::string& key, const std::string& defaultValue = FALSE_TEXT);
   static void SetIntDictionary(const std::string& key, const IntDictionary& dict);
+  // The same writes under a key that remembers its place in the store, for keys written often.
+  using StoreKey = engine::SettingsStore::Key;
+  static void SetInt(StoreKey& key, int32_t value);
+  static void SetFloat(StoreKey& key, float value);
+  static void SetString(StoreKey& key, const std::string& value);
+  static void SetBool(StoreKey& key, bool value);
+  static void SetIntDictionary(StoreKey& key, const IntDictionary& dict);
   // Empty for a missing key or a text that fails the JSON check; throws StoredValueError for JSON
   // that is not an object of decimal 32-bit integers.
   static IntDictionary GetIntDictionary(const std::string& key);

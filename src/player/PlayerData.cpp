@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <type_traits>
+#include <vector>
 
 #include "common/JsonCheck.h"
 #include "engine/core/Log.h"
@@ -21,16 +22,28 @@ int64_t ParseInt64(const char* key, const std::string& text) {
   return value;
 }
 
+using StoreKey = DataManager::StoreKey;
+
 struct Save {
-  void operator()(PlayerDataField f, bool v) const { DataManager::SetBool(f.key, v); }
-  void operator()(PlayerDataField f, float v) const { DataManager::SetFloat(f.key, v); }
-  void operator()(PlayerDataField f, int64_t v) const { DataManager::SetString(f.key, std::to_string(v)); }
-  void operator()(PlayerDataField f, int32_t v) const { DataManager::SetInt(f.key, v); }
-  void operator()(PlayerDataField f, const IntDictionary& v) const {
-    DataManager::SetIntDictionary(f.key, v);
-  }
-  void operator()(PlayerDataField f, const std::string& v) const { DataManager::SetString(f.key, v); }
+  StoreKey& key;
+  void operator()(bool v) const { DataManager::SetBool(key, v); }
+  void operator()(float v) const { DataManager::SetFloat(key, v); }
+  void operator()(int64_t v) const { DataManager::SetString(key, std::to_string(v)); }
+  void operator()(int32_t v) const { DataManager::SetInt(key, v); }
+  void operator()(const IntDictionary& v) const { DataManager::SetIntDictionary(key, v); }
+  void operator()(const std::string& v) const { DataManager::SetString(key, v); }
 };
+
+// The record's keys in field order; each remembers its place in the store it last wrote to.
+std::vector<StoreKey>& StoreKeys() {
+  static std::vector<StoreKey> keys = [] {
+    std::vector<StoreKey> made;
+    const PlayerData fields;
+    ForEachField([&](PlayerDataField f, const auto&) { made.emplace_back(f.key); }, fields);
+    return made;
+  }();
+  return keys;
+}
 
 // Reads each field with the field's current (new-record) value as its default.
 struct Load {
@@ -52,17 +65,22 @@ struct Load {
 };
 }  // namespace
 
-void PlayerData::SynchronousData() const { ForEachField(Save{}, *this); }
+void PlayerData::SynchronousData() const {
+  auto key = StoreKeys().begin();
+  ForEachField([&](PlayerDataField, const auto& now) { Save{*key++}(now); }, *this);
+}
 
 void PlayerData::CopyTo(SavedPlayerData& saved) const {
   ForEachField([](PlayerDataField, const auto& now, auto& kept) { kept = now; }, *this, saved);
 }
 
 void PlayerData::SaveChanges(SavedPlayerData& lastSaved) const {
+  auto key = StoreKeys().begin();
   ForEachField(
-      [](PlayerDataField f, const auto& now, auto& saved) {
+      [&](PlayerDataField, const auto& now, auto& saved) {
+        StoreKey& fieldKey = *key++;
         if (now == saved) return;
-        Save{}(f, now);
+        Save{fieldKey}(now);
         saved = now;
       },
       *this, lastSaved);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <type_traits>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsFile.h"
 
@@ -33,7 +36,8 @@ SettingsStore::SettingsStore(fs::path file) : mFile(std::move(file)) {
   if (mFile.empty()) return;
   SettingsFile::Opened opened = SettingsFile::Open(mFile);
   mDb = opened.db;
-  mValues = std::move(opened.values);
+  mValues.reserve(opened.values.size());
+  for (auto& [key, value] : opened.values) mValues.emplace(key, Entry{std::move(value)});
   mMovedAside = std::move(opened.movedAside);
   if (opened.readOnly) {
     mStatus = {false, "the record file is read-only"};
@@ -55,19 +59,39 @@ SettingsStore::~SettingsStore() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-void SettingsStore::Put(const std::string& key, Value value) {
-  std::visit([&](const auto& v) { mValues[key] = v; }, value);
-  std::lock_guard lock(mMutex);
-  mPending.changes[key] = std::move(value);
+// The value is taken into the next hand-off when that comes; until then only the entry knows it.
+void SettingsStore::Put(Values::value_type& entry, Value value) {
+  std::visit([&](auto& v) { entry.second.value = std::move(v); }, value);
+  if (entry.second.queued) return;
+  entry.second.queued = true;
+  mQueued.push_back(&entry);
 }
 
-void SettingsStore::SetInt(const std::string& key, int32_t value) { Put(key, value); }
-void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void SettingsStore::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
+// Entries stay where they are until erased, and every erase moves the epoch on.
+SettingsStore::Values::value_type& SettingsStore::EntryOf(Key& key) {
+  if (key.mEpoch != mEpoch) {
+    key.mEntry = &*mValues.try_emplace(key.mName).first;
+    key.mEpoch = mEpoch;
+  }
+  return *key.mEntry;
+}
+
+void SettingsStore::SetInt(const std::string& key, int32_t value) {
+  Put(*mValues.try_emplace(key).first, value);
+}
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  Put(*mValues.try_emplace(key).first, value);
+}
+void SettingsStore::SetString(const std::string& key, std::string value) {
+  Put(*mValues.try_emplace(key).first, std::move(value));
+}
+void SettingsStore::SetInt(Key& key, int32_t value) { Put(EntryOf(key), value); }
+void SettingsStore::SetFloat(Key& key, float value) { Put(EntryOf(key), value); }
+void SettingsStore::SetString(Key& key, std::string value) { Put(EntryOf(key), std::move(value)); }
 
 const SettingsStore::Stored* SettingsStore::Find(const std::string& key) const {
   auto it = mValues.find(key);
-  return it == mValues.end() ? nullptr : &it->second;
+  return it == mValues.end() ? nullptr : &it->second.value;
 }
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -96,7 +120,10 @@ uint64_t SettingsStore::NextEpoch() {
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (!mValues.erase(key)) return;
+  auto it = mValues.find(key);
+  if (it == mValues.end()) return;
+  if (it->second.queued) std::erase(mQueued, &*it);
+  mValues.erase(it);
   mEpoch = NextEpoch();
   std::lock_guard lock(mMutex);
   mPending.changes[key] = std::nullopt;
@@ -104,6 +131,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 
 void SettingsStore::DeleteAll() {
   mValues.clear();
+  mQueued.clear();
   mEpoch = NextEpoch();
   std::lock_guard lock(mMutex);
   mPending.changes.clear();
@@ -111,6 +139,18 @@ void SettingsStore::DeleteAll() {
 }
 
 void SettingsStore::HandOff() {
+  // The values written since the last hand-off are the newest: they win over a failed write's.
+  for (Values::value_type* entry : mQueued) {
+    entry->second.queued = false;
+    std::visit(
+        [&](const auto& v) {
+          // Only Put queues an entry, and it never stores a damaged row.
+          if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Damaged>)
+            mPending.changes.insert_or_assign(entry->first, Value(v));
+        },
+        entry->second.value);
+  }
+  mQueued.clear();
   mHandedOff.push_back(std::move(mPending));
   mPending = Batch{};
   mWake.notify_one();
@@ -119,7 +159,7 @@ void SettingsStore::HandOff() {
 void SettingsStore::Tick(double realSeconds) {
   if (realSeconds - mLastHandoff < 1.0) return;  // most frames: no lock taken
   std::lock_guard lock(mMutex);
-  if (!mDb || mPending.empty()) return;
+  if (!mDb || (mPending.empty() && mQueued.empty())) return;
   mLastHandoff = realSeconds;
   HandOff();
 }
@@ -130,7 +170,7 @@ bool SettingsStore::Flush() {
   // A write already under way may fail on what held before this call; whatever it puts back goes
   // again with the rest.
   mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
-  if (!mPending.empty()) HandOff();
+  if (!mPending.empty() || !mQueued.empty()) HandOff();
   mWritten.wait(lock, [&] { return mHandedOff.empty() && !mWriting; });
   return mPending.empty();  // a failed write put its changes back
 }

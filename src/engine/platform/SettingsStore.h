@@ -21,13 +21,17 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
 namespace engine {
 
 class SettingsStore {
+  struct Entry;
+
  public:
   using Value = std::variant<int32_t, float, std::string>;
   // A stored row that holds no value of its kind (NULL, a text in a number, a number out of range,
@@ -62,6 +66,23 @@ class SettingsStore {
   void SetInt(const std::string& key, int32_t value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, std::string value);
+
+  // A key that remembers where its value lives in the store it last wrote to, so that writing it
+  // again skips the look-up. A deletion in that store, or another store, makes it look again.
+  class Key {
+   public:
+    explicit Key(std::string name) : mName(std::move(name)) {}
+    const std::string& name() const { return mName; }
+
+   private:
+    friend class SettingsStore;
+    std::string mName;
+    uint64_t mEpoch = 0;  // no store's
+    std::pair<const std::string, Entry>* mEntry = nullptr;
+  };
+  void SetInt(Key& key, int32_t value);
+  void SetFloat(Key& key, float value);
+  void SetString(Key& key, std::string value);
   // The stored value of that kind, or the default when absent, damaged or stored as another kind.
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -103,8 +124,16 @@ class SettingsStore {
     bool empty() const { return !deleteAll && changes.empty(); }
   };
 
+  // A value, and whether it waits in mQueued for the next hand-off.
+  struct Entry {
+    Stored value;
+    bool queued = false;
+  };
+  using Values = std::unordered_map<std::string, Entry>;
+
   void OpenFile();
-  void Put(const std::string& key, Value value);
+  void Put(Values::value_type& entry, Value value);
+  Values::value_type& EntryOf(Key& key);
   void WriterLoop();
   void HandOff();  // with mMutex held
   bool Write(const Batch& batch);
@@ -113,7 +142,8 @@ class SettingsStore {
   std::filesystem::path mFile;
   std::optional<std::filesystem::path> mMovedAside;
   sqlite3* mDb = nullptr;
-  std::unordered_map<std::string, Stored> mValues;  // main thread only
+  Values mValues;                            // main thread only
+  std::vector<Values::value_type*> mQueued;  // main thread only: written since the last hand-off
   static uint64_t NextEpoch();
   uint64_t mEpoch = NextEpoch();
 
@@ -123,7 +153,7 @@ class SettingsStore {
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;
   std::condition_variable mWritten;
-  Batch mPending;                // changes since the last hand-off
+  Batch mPending;                // deletions since the last hand-off, and failed writes' changes
   std::deque<Batch> mHandedOff;  // fixed at hand-off, waiting for the writer
   bool mWriting = false;
   bool mStop = false;

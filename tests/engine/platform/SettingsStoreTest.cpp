@@ -78,6 +78,35 @@ TEST_F(SettingsStoreTest, DeleteAllReachesTheFile) {
   EXPECT_EQ(s.GetInt("y"), 2);
 }
 
+TEST_F(SettingsStoreTest, AKeyThatRemembersItsEntryWritesAgainAfterDeletionsAndInAnotherStore) {
+  SettingsStore::Key key("k");
+  SettingsStore::Key other("other");
+  {
+    SettingsStore a(File("k1.db"));
+    a.SetInt(key, 1);
+    a.SetFloat(other, 0.5f);
+    a.DeleteKey("k");
+    a.SetInt(key, 2);
+    EXPECT_EQ(a.GetInt("k"), 2);
+    a.Flush();
+    a.DeleteAll();
+    a.SetString(key, "three");
+    a.SetString(key, "four");
+    EXPECT_EQ(a.GetString("k"), "four");
+  }
+  {
+    SettingsStore b(File("k2.db"));  // may well take the first store's address
+    b.SetInt(key, 7);
+    EXPECT_EQ(b.GetInt("k"), 7);
+  }
+  SettingsStore a(File("k1.db"));
+  EXPECT_EQ(a.GetString("k"), "four");
+  EXPECT_FALSE(a.HasKey("other"));
+  SettingsStore b(File("k2.db"));
+  EXPECT_EQ(b.GetInt("k"), 7);
+  EXPECT_EQ(b.size(), 1u);
+}
+
 TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   const fs::path file = File("d.db");
   {
