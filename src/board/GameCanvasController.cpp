@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "board/MoneyController.h"
@@ -278,9 +280,13 @@ GameCanvasController* GameTool::GetGameCanvasController() {
   // Every brick hit asks: the board found by name is remembered while it stays the current scene's
   // active board canvas.
   static engine::Ref<GameCanvasController> board;
-  if (board && &board->scene() == engine::Scene::Current() && board->gameObject().activeInHierarchy() &&
-      board->gameObject().name() == CanvasManager::GAME_CANVAS)
-    return board.get();
+  // The name is compared by its length, then its bytes (a fixed count: no library call).
+  static constexpr std::string_view kName = CanvasManager::GAME_CANVAS;
+  if (board && &board->scene() == engine::Scene::Current() && board->gameObject().activeInHierarchy()) {
+    const std::string& name = board->gameObject().name();
+    if (name.size() == kName.size() && std::memcmp(name.data(), kName.data(), kName.size()) == 0)
+      return board.get();
+  }
   board = engine::FindComponent<GameCanvasController>(CanvasManager::GAME_CANVAS);
   return board.get();
 }

@@ -31,7 +31,8 @@ void Component::SetUpdating(bool on) {
 void Component::SetHearingStays(bool on) {
   if (mHearsStays == on) return;
   mHearsStays = on;
-  mGameObject->transform().NotifyCallbacksChanged();
+  // Without its own stays the switch changes nothing that is heard.
+  if (mHasCollisionStay) mGameObject->transform().NotifyStaysSwitched(*this, on);
 }
 
 void Component::SetFixedUpdating(bool on) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 // Told when a followed object may need a fresh look.
@@ -15,8 +16,10 @@ class TransformFollower {
   virtual void OnFollowedMoved() = 0;
   // It was destroyed or changed its active state, its layer, or a component's state.
   virtual void OnFollowedChanged() = 0;
-  // A component was added to it, or one switched which contact callbacks it hears.
+  // A component was added to it.
   virtual void OnFollowedCallbacksChanged() {}
+  // A component whose class has its own OnCollisionStay2D switched whether it hears stays (`on`).
+  virtual void OnFollowedStaysSwitched(const Component&, bool) { OnFollowedCallbacksChanged(); }
 
  protected:
   ~TransformFollower() = default;
@@ -73,6 +76,9 @@ class Transform {
   }
   void NotifyCallbacksChanged() const {
     if (mFollower) mFollower->OnFollowedCallbacksChanged();
+  }
+  void NotifyStaysSwitched(const Component& component, bool on) const {
+    if (mFollower) mFollower->OnFollowedStaysSwitched(component, on);
   }
 
  private:

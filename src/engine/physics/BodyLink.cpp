@@ -52,13 +52,23 @@ void BodyLink::DestroyBody(b2World& world) {
 
 void BodyLink::FindHearers() {
   hears = 0;
+  stayHearers = 0;
   for (const auto& c : object->components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (c->hasTriggerEnter()) hears |= kHearsTrigger;
     if (c->hasCollisionEnter()) hears |= kHearsEnter;
-    if (c->hasCollisionStay()) hears |= kHearsStay;
+    if (c->hasCollisionStay()) ++stayHearers;
   }
+  if (stayHearers > 0) hears |= kHearsStay;
   hearsKnown = true;
+}
+
+void BodyLink::OnFollowedStaysSwitched(const Component& component, bool on) {
+  // Any other change of a component (enabled, destroyed, added) makes the link look again, so
+  // while the bits are known the count holds every hearer but this one's switch.
+  if (!hearsKnown || !component.IsAlive() || !component.enabled()) return;
+  stayHearers += on ? 1 : -1;
+  hears = static_cast<uint8_t>(stayHearers > 0 ? hears | kHearsStay : hears & ~kHearsStay);
 }
 
 b2BodyType BodyLink::DesiredType() const {

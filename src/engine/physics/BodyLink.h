@@ -58,6 +58,7 @@ struct BodyLink final : TransformFollower {
   bool codeDriven = false;  // kinematic body sweeping to where code moved its object
   bool hearsKnown = false;
   uint8_t hears = 0;
+  int stayHearers = 0;  // enabled live components hearing stays, while `hearsKnown`
 
   // Syncs before the next step.
   void Queue() {
@@ -72,6 +73,8 @@ struct BodyLink final : TransformFollower {
   }
   // A new component is synced with its own OnEnable, if it is a physics one.
   void OnFollowedCallbacksChanged() override { hearsKnown = false; }
+  // A brick's pause switches its stays off and on: counted, not looked for again.
+  void OnFollowedStaysSwitched(const Component& component, bool on) override;
 
   // The contact callbacks (kHears* bits) that the object's enabled components have.
   uint8_t Hears() {

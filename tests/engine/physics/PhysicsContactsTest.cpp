@@ -84,6 +84,38 @@ TEST_F(PhysicsContacts, StaysSwitchedOffAreNotHeardUntilSwitchedOnAgain) {
   EXPECT_NE(quiet.stays[0].other, quiet.stays[1].other);
 }
 
+TEST_F(PhysicsContacts, StaysAreHeardWhileAnyEnabledListenerOfTheObjectHearsThem) {
+  auto& floor = Floor();
+  Ball({0, 25});
+  auto& a = floor.AddComponent<ContactLog>();
+  auto& b = floor.AddComponent<ContactLog>();
+  StepPhysics(2);
+  ASSERT_EQ(a.stays.size(), 1u);
+  // Each row switches something, steps once and says who hears that step's stay.
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    bool aHears, bHears;
+  } rows[] = {
+      {"a off, b still on", [&] { a.SetHearingStays(false); }, false, true},
+      {"both off", [&] { b.SetHearingStays(false); }, false, false},
+      {"a on again", [&] { a.SetHearingStays(true); }, true, false},
+      {"b on again", [&] { b.SetHearingStays(true); }, true, true},
+      {"b disabled", [&] { b.SetEnabled(false); }, true, false},
+      {"disabled b off", [&] { b.SetHearingStays(false); }, true, false},
+      {"b enabled, still off", [&] { b.SetEnabled(true); }, true, false},
+      {"a off: nobody", [&] { a.SetHearingStays(false); }, false, false},
+      {"b on", [&] { b.SetHearingStays(true); }, false, true},
+  };
+  for (const Row& row : rows) {
+    const size_t aBefore = a.stays.size(), bBefore = b.stays.size();
+    row.change();
+    StepPhysics(1);
+    EXPECT_EQ(a.stays.size() - aBefore, row.aHears ? 1u : 0u) << row.what;
+    EXPECT_EQ(b.stays.size() - bBefore, row.bHears ? 1u : 0u) << row.what;
+  }
+}
+
 TEST_F(PhysicsContacts, CollisionCarriesPointsNormalAndRelativeVelocity) {
   auto& floor = Floor();
   auto& ball = Ball({0, 200});
