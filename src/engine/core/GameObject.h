@@ -21,7 +21,9 @@ class Scene;
 namespace detail {
 // dynamic_cast<T*>, remembered per dynamic type: whether a class converts to T and at what offset
 // depends only on the class, so each one is asked once per thread (for the first 32 classes asked;
-// later ones are cast every time). Trivially destructible, so it still works while a thread ends.
+// later ones are cast again when they have lost their place among the recent answers). The last
+// answer for a class also sits in a small table placed by the class, where most look-ups end.
+// Trivially destructible, so it still works while a thread ends.
 template <class T, class Base>
 T* CastByType(Base* object) {
   struct Known {
@@ -30,18 +32,26 @@ T* CastByType(Base* object) {
   };
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
   static constexpr std::size_t kKept = 32;
+  static constexpr int kRecentBits = 4;
   thread_local Known known[kKept];
   thread_local std::size_t count = 0;
+  thread_local Known recent[std::size_t{1} << kRecentBits];
   const std::type_info* type = &typeid(*object);
-  for (std::size_t i = 0; i < count; ++i)
-    if (known[i].type == type)
-      return known[i].offset == kNone
-                 ? nullptr
-                 : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + known[i].offset);
-  T* cast = dynamic_cast<T*>(object);
-  if (count < kKept)
-    known[count++] = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone};
-  return cast;
+  Known& answer =
+      recent[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+  if (answer.type != type) {
+    std::size_t i = 0;
+    while (i < count && known[i].type != type) ++i;
+    if (i < count) {
+      answer = known[i];
+    } else {
+      T* cast = dynamic_cast<T*>(object);
+      answer = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone};
+      if (count < kKept) known[count++] = answer;
+    }
+  }
+  return answer.offset == kNone ? nullptr
+                                : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + answer.offset);
 }
 }  // namespace detail
 

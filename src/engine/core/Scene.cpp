@@ -57,7 +57,12 @@ void Scene::Register(Component& c) {
   mComponents.Add(&c);
   if (c.mHasUpdate && c.mUpdating) mUpdaters.Add(&c);
   if (c.mHasFixedUpdate) mFixedUpdaters.Add(&c);
-  if (c.mGameObject->activeInHierarchy()) ActivateComponent(c);
+  if (c.mGameObject->activeInHierarchy()) {
+    if (mAwakeBatch > 0)
+      mPendingAwake.push_back(&c);  // as ActivateComponent would
+    else
+      ActivateComponent(c);
+  }
   if (c.mGameObject->mDestroyed) Destroy(c);  // its object is on its way out: it goes along
 }
 
