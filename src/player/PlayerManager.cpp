@@ -12,6 +12,7 @@
 #include "common/RandomObject.h"
 #include "common/TheardCommunication.h"
 #include "common/UIPanelName.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdvertisingId.h"
@@ -146,7 +147,8 @@ void PlayerManager::AddCoin(float coin) {
   mPlayerData.mCoin = Money::RoundToCents(static_cast<double>(mPlayerData.mCoin) + coin);
   SavePlayerData();
   BalanceChanged(Balance::Coin);
-  if (mPlayerData.mCoin >= 26 && CanRate()) PanelOpener::Show(UIPanelName::UI_PANEL_RATE);
+  if (mPlayerData.mCoin >= 26 && !(mRatePanel && mRatePanel->activeInHierarchy()) && CanRate())
+    mRatePanel = PanelOpener::Show(UIPanelName::UI_PANEL_RATE);
 }
 
 void PlayerManager::SetPlayerToken(float token) {

@@ -138,6 +138,9 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
     std::function<void()> listener;
   };
   static inline std::vector<BalanceListener> sBalanceListeners;
+  // The rate panel as the last coin showed it. Panels show under their canvas, so while it is
+  // active in the hierarchy, showing it again would change nothing.
+  engine::Ref<engine::GameObject> mRatePanel;
   static void BalanceChanged(Balance balance);
   static void AllBalancesChanged();
   // `refilled`: the ball whose countdown just ended.

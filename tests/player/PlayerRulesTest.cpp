@@ -254,6 +254,12 @@ TEST_F(PlayerTest, RatePromptIsAskedForWhenCoinsReach26) {
   EXPECT_FALSE(panel.gameObject().activeSelf());
   m.AddCoin(0.25f);
   EXPECT_TRUE(panel.gameObject().activeSelf());
+  m.AddCoin(0.25f);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+  // Closed without a rating: the next coin asks again.
+  UIManager::Instance()->HideUI(UIPanelName::UI_PANEL_RATE);
+  m.AddCoin(0.25f);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
   UIManager::Instance()->HideUI(UIPanelName::UI_PANEL_RATE);
   m.SetPlayerRate(5);
   m.AddCoin(1);
