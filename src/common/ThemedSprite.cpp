@@ -9,11 +9,14 @@
 engine::SpritePtr ThemedSprite(const std::string& path) {
   ThemeManager* theme = ThemeManager::Instance();
   if (!theme) return nullptr;
-  static std::map<std::string, engine::SpritePtr, std::less<>> found;
-  const std::string key = theme->Theme + '\n' + path;
-  if (auto it = found.find(key); it != found.end()) return it->second;
+  // By theme, then by path: a look-up builds no key.
+  using ByPath = std::map<std::string, engine::SpritePtr, std::less<>>;
+  static std::map<std::string, ByPath, std::less<>> found;
+  auto themed = found.find(theme->Theme);
+  if (themed == found.end()) themed = found.emplace(theme->Theme, ByPath{}).first;
+  if (auto it = themed->second.find(path); it != themed->second.end()) return it->second;
   engine::SpritePtr sprite = theme->loadImagePath(path);
-  if (sprite) found.emplace(key, sprite);
+  if (sprite) themed->second.emplace(path, sprite);
   return sprite;
 }
 
