@@ -19,16 +19,21 @@ void HudTokenController::Start() {
 std::string HudTokenController::TokenText(float token) {
   if (std::fabs(token) >= SHORT_FROM) return ShortNumberText(token);
   if (!(token > GROUPED_ABOVE)) return FloatText(token);
-  // The digits and separators written from the right into one buffer, the string made once.
+  // The digits and separators written from the right into one buffer, a group of three at a
+  // time, the string made once.
   long long whole = std::llround(static_cast<double>(token));
   const std::string_view separator = GROUP_SEPARATOR;
   char buf[48];
   char* const end = buf + sizeof buf;
   char* at = end;
-  for (int digit = 0; whole > 0; ++digit, whole /= 10) {
-    if (digit > 0 && digit % 3 == 0) at = std::copy_backward(separator.begin(), separator.end(), at);
-    *--at = static_cast<char>('0' + whole % 10);
+  for (; whole >= 1000; whole /= 1000) {
+    const int group = static_cast<int>(whole % 1000);
+    *--at = static_cast<char>('0' + group % 10);
+    *--at = static_cast<char>('0' + group / 10 % 10);
+    *--at = static_cast<char>('0' + group / 100);
+    at = std::copy_backward(separator.begin(), separator.end(), at);
   }
+  for (; whole > 0; whole /= 10) *--at = static_cast<char>('0' + whole % 10);
   return std::string(at, end);
 }
 
