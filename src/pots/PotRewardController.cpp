@@ -4,6 +4,7 @@
 
 #include "common/NotificationCenter.h"
 #include "common/ThemeManager.h"
+#include "common/ThemedSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,7 +79,7 @@ void PotRewardController::UpdateSkillUI(const Skill& skill) {
       break;
   }
   if (image)
-    if (ThemeManager* themes = ThemeManager::Instance()) image->sprite = themes->loadImagePath(path);
+    if (ThemeManager::Instance()) image->sprite = ThemedSprite(path);
   if (!layOut) return;
   if (rect) rect->SetSizeDelta(size);
   if (icon) icon->transform().SetLocalPosition({position.x, position.y, 0});
