@@ -3,16 +3,15 @@
 // display). After two seconds of warm-up, ten seconds of frames at a fixed 1/60 s of game time
 // each; reports the median and the 99th percentile of the frame time (median_ms, p99_ms), the SDL
 // draw calls per frame (draw_calls), the share of frames that copied the cached backdrop
-// (backdrop_frames), how often it was drawn again (backdrop_builds) and the calls per frame left out
-// because a later opaque call hid them (hidden_calls), and the sprites drawn in the measured
-// frames that a worker had rasterised ahead (prepared_sprites), and the glyphs made ahead
-// (prepared_glyphs). With WINDOW_FRAME_SHOTS set
-// to a folder, the first repetition also saves the measured frames 100, 300 and 450 there as PNG
-// (frame-100.png ...), to compare the pictures of two builds. With WINDOW_FRAME_TIMES set to a
-// file name, each repetition writes its frames' times there ("<name>-<repetition>.txt": frame,
-// milliseconds, CPU milliseconds a line), to see what the slowest frames are. cpu_ms is the median of the CPU
-// time that a frame takes in all of the process's threads (the driver's rasterisers too): less swayed by
-// other load on the machine than the frame's time.
+// (backdrop_frames) and the share that copied it by a framebuffer blit (backdrop_blits), how often it was
+// drawn again (backdrop_builds) and the calls per frame left out because a later opaque call hid them
+// (hidden_calls), and the sprites drawn in the measured frames that a worker had rasterised ahead
+// (prepared_sprites), and the glyphs made ahead (prepared_glyphs). With WINDOW_FRAME_SHOTS set to a folder,
+// the first repetition also saves the measured frames 100, 300 and 450 there as PNG (frame-100.png ...), to
+// compare the pictures of two builds. With WINDOW_FRAME_TIMES set to a file name, each repetition writes its
+// frames' times there ("<name>-<repetition>.txt": frame, milliseconds, CPU milliseconds a line), to see what
+// the slowest frames are. cpu_ms is the median of the CPU time that a frame takes in all of the process's
+// threads (the driver's rasterisers too): less swayed by other load on the machine than the frame's time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -115,6 +114,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
     drawCalls = renderer.drawCalls();
     backdrop.builds = renderer.backdropStats().builds - before.builds;
     backdrop.copies = renderer.backdropStats().copies - before.copies;
+    backdrop.blits = renderer.backdropStats().blits - before.blits;
     backdrop.hidden = renderer.backdropStats().hidden - before.hidden;
     prepared = renderer.preparedTaken() - preparedBefore;
     preparedGlyphs = renderer.preparedGlyphsTaken() - glyphsBefore;
@@ -126,6 +126,7 @@ void BM_WindowFrame30Balls(benchmark::State& state) {
   state.counters["cpu_ms"] = Percentile(cpu, 0.5);
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / kFrames;
   state.counters["backdrop_frames"] = static_cast<double>(backdrop.copies) / kFrames;
+  state.counters["backdrop_blits"] = static_cast<double>(backdrop.blits) / kFrames;
   state.counters["backdrop_builds"] = backdrop.builds;
   state.counters["hidden_calls"] = static_cast<double>(backdrop.hidden) / kFrames;
   state.counters["prepared_sprites"] = static_cast<double>(prepared);

@@ -16,6 +16,7 @@ BackdropCache::BackdropCache(SDL_Renderer* renderer, GeometryBatch& batch)
 BackdropCache::~BackdropCache() { DropTexture(); }
 
 void BackdropCache::DropTexture() {
+  if (mGlCopy) mGlCopy->Detach();
   if (mTexture) SDL_DestroyTexture(mTexture);
   mTexture = nullptr;
   mTextureWidth = mTextureHeight = 0;
@@ -123,7 +124,13 @@ void BackdropCache::DrawBackdrop() {
     return;
   }
   mBatch.SetClipNow(std::nullopt);
-  SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
+  if (mGlCopy && mGlCopy->CopyToWindow()) {
+    ++mStats.blits;
+  } else {
+    if (mGlCopy) Log::Warn("renderer: cannot blit the backdrop, drawing it as a texture");
+    mGlCopy.reset();
+    SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
+  }
   ++mStats.copies;
   mStats.calls = mLength;
 }
@@ -137,6 +144,8 @@ void BackdropCache::Build() {
   mCachedLength = 0;
   if (!mTexture || mTextureWidth != mWidth || mTextureHeight != mHeight) {
     if (mTexture) SDL_DestroyTexture(mTexture);
+    if (!mTriedGl) mGlCopy = GlTextureCopy::For(mRenderer);
+    mTriedGl = true;
     mTexture =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
     mTextureWidth = mWidth;
@@ -144,6 +153,7 @@ void BackdropCache::Build() {
     if (mTexture) {
       SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_NONE);
       SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeNearest);
+      if (mGlCopy && !mGlCopy->Attach(mTexture, mWidth, mHeight)) mGlCopy.reset();
     }
   }
   mPixels.resize(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));

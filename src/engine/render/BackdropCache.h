@@ -3,17 +3,20 @@
 // the clouds, the tree; all of a paused board under a panel). Once they have stayed the same for a
 // few frames, the frame that draws them is read back after them into a texture the size of the
 // target, which then stands in for them: one unblended 1:1 copy instead of the clear and several
-// blended layers. It is taken again when any of those calls, the clear colour or the target's size
+// blended layers (on SDL's OpenGL renderer a framebuffer blit, elsewhere a textured quad). It is
+// taken again when any of those calls, the clear colour or the target's size
 // changes, and after Invalidate (textures the calls use re-created, a lost device). A frame's calls
 // go to SDL at its end, without those that a later opaque call hides entirely.
 #include <SDL_render.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/FrameCalls.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/GlTextureCopy.h"
 
 namespace engine {
 
@@ -46,6 +49,7 @@ class BackdropCache {
   struct Stats {
     int builds = 0;     // times the texture was drawn
     int copies = 0;     // frames that copied it
+    int blits = 0;      // of them, copied by a framebuffer blit
     size_t calls = 0;   // calls it stood for in the last frame that copied it
     size_t hidden = 0;  // calls left out because a later opaque call covered them
   };
@@ -76,6 +80,9 @@ class BackdropCache {
   size_t mCachedLength = 0;  // 0: the texture holds nothing usable
   SDL_Color mCachedClear{};
   std::vector<uint32_t> mPixels;
+  // Copies the texture with a framebuffer blit where the renderer allows; null: SDL_RenderCopy.
+  std::unique_ptr<GlTextureCopy> mGlCopy;
+  bool mTriedGl = false;
   Stats mStats;
 };
 
