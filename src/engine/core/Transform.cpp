@@ -114,21 +114,49 @@ Vec3 Transform::lossyScale() const {
   return {s.x * mLocalScale.x, s.y * mLocalScale.y, s.z * mLocalScale.z};
 }
 
-void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer) {
-  Vec2 local = world;
-  float parentRotation = 0.f;
-  if (const Transform* p = parent()) {
-    // Bodies mostly hang from a root: the parent's own step is taken here, without a walk.
-    const Transform* above = p->parent();
-    local = p->FromParentPlanar(above ? above->InversePlanar(world) : world);
-    parentRotation = p->mLocalRotation + (above ? above->rotation() : 0.f);
+PlanarParentSpace::PlanarParentSpace(const Transform* parent) : mParent(parent) {
+  if (!parent) return;
+  mAbove = parent->parent();
+  mVersion = parent->version();
+  mOffset = parent->mLocalPosition.xy();
+  // FromParentPlanar's steps: a turn by minus its rotation, a division by its scale.
+  const float turn = -parent->mLocalRotation;
+  mTurned = turn != 0;
+  if (mTurned) {
+    const float r = turn * kDegToRad;
+    mCos = std::cos(r);
+    mSin = std::sin(r);
   }
+  mScale = parent->mLocalScale.xy();
+  mScaled = !(mScale.x == 1 && mScale.y == 1);  // a division by 1 changes nothing
+  mRotation = parent->mLocalRotation + (mAbove ? mAbove->rotation() : 0.f);
+}
+
+bool PlanarParentSpace::IsOf(const Transform* parent) const {
+  return parent == mParent && (!parent || parent->version() == mVersion);
+}
+
+Vec2 PlanarParentSpace::LocalPosition(Vec2 world) const {
+  if (!mParent) return world;
+  Vec2 v = (mAbove ? mAbove->InversePlanar(world) : world) - mOffset;
+  if (mTurned) v = {v.x * mCos - v.y * mSin, v.x * mSin + v.y * mCos};
+  return mScaled ? Vec2{Divide(v.x, mScale.x), Divide(v.y, mScale.y)} : v;
+}
+
+void Transform::SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer) {
+  SetPlanarPose(PlanarParentSpace(parent()), world, degrees, writer);
+}
+
+uint64_t Transform::SetPlanarPose(const PlanarParentSpace& space, Vec2 world, float degrees,
+                                  const TransformFollower* writer) {
+  const Vec2 local = space.LocalPosition(world);
   mLocalPosition.x = local.x;
   mLocalPosition.y = local.y;
-  mLocalRotation = degrees - parentRotation;
+  mLocalRotation = space.LocalRotation(degrees);
   mVersion = ++sVersionClock;
   if (mFollower && mFollower != writer) mFollower->OnFollowedMoved();
   if (mFollowedBelow > (mFollower ? 1 : 0)) StampChildren(mVersion);
+  return version();
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, float degrees) {

@@ -25,6 +25,29 @@ class TransformFollower {
   ~TransformFollower() = default;
 };
 
+class Transform;
+
+// The plane of one parent, for writing world poses into its children (physics bodies mostly share
+// one parent): the parent's part of the inverse is worked out once, with the same float steps as
+// InverseTransformPoint. Valid while the parent and its own parents keep their version.
+class PlanarParentSpace {
+ public:
+  explicit PlanarParentSpace(const Transform* parent = nullptr);
+  bool IsOf(const Transform* parent) const;
+  Vec2 LocalPosition(Vec2 world) const;
+  float LocalRotation(float degrees) const { return degrees - mRotation; }
+
+ private:
+  const Transform* mParent;
+  const Transform* mAbove = nullptr;  // the parent's parent: its part depends on the point
+  uint64_t mVersion = 0;
+  Vec2 mOffset;
+  bool mTurned = false, mScaled = false;
+  float mCos = 1, mSin = 0;
+  Vec2 mScale{1, 1};
+  float mRotation = 0;  // the parent's world rotation
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : mOwner(owner) {}
@@ -58,6 +81,9 @@ class Transform {
   // The same in the plane: the local depth stays as it is (a physics body's pose written back,
   // by the follower `writer`, which is not told).
   void SetPlanarPositionAndRotation(Vec2 world, float degrees, const TransformFollower* writer = nullptr);
+  // The same through the plane of its parent; returns the new version.
+  uint64_t SetPlanarPose(const PlanarParentSpace& space, Vec2 world, float degrees,
+                         const TransformFollower* writer);
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
@@ -84,6 +110,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class PlanarParentSpace;
   // Changes are pushed down only into subtrees that hold a follower; the rest read their version
   // from the parents when asked.
   void Touch() {

@@ -285,13 +285,13 @@ void BodyLink::WakeOverlapping(const SyncContext& ctx) {
     for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) ctx.world.QueryAABB(&waker, f->GetAABB(i));
 }
 
-bool BodyLink::WriteBack() {
+bool BodyLink::WriteBack(PlanarParentSpace& space) {
   const bool awake = body->IsAwake();
   if (!awake || codeDriven || !body->IsEnabled()) return awake;
   Transform& t = object->transform();
+  if (!space.IsOf(t.parent())) space = PlanarParentSpace(t.parent());
   // Its own pose: nothing to sync.
-  t.SetPlanarPositionAndRotation(ToUnits(body->GetPosition()), Degrees(body->GetAngle()), this);
-  syncedVersion = t.version();
+  syncedVersion = t.SetPlanarPose(space, ToUnits(body->GetPosition()), Degrees(body->GetAngle()), this);
   return true;
 }
 

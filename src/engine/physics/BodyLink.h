@@ -42,23 +42,24 @@ struct ColliderFixtures {
 
 // Synced only when something it follows changed: the world keeps a queue of such links.
 struct BodyLink final : TransformFollower {
+  // What the write-back after every step reads first, in one cache line with the vtable pointer.
   GameObject* object = nullptr;
-  std::vector<BodyLink*>* queue = nullptr;  // the world's; this link is on it while `queued`
-  bool queued = false;
-  Rigidbody2D* rigidbody = nullptr;
-  std::vector<ColliderFixtures> colliders;
   b2Body* body = nullptr;
-  size_t index = 0;  // in the world's list
-  size_t moverSlot = 0;
-  bool mover = false;  // on the world's list of non-static bodies, the ones written back
   uint64_t syncedVersion = 0;
-  Vec3 scale;
-  int layer = 0;
-  bool massDirty = true;
   bool codeDriven = false;  // kinematic body sweeping to where code moved its object
+  bool queued = false;
+  bool mover = false;  // on the world's list of non-static bodies, the ones written back
   bool hearsKnown = false;
   uint8_t hears = 0;
-  int stayHearers = 0;  // enabled live components hearing stays, while `hearsKnown`
+  bool massDirty = true;
+  std::vector<BodyLink*>* queue = nullptr;  // the world's; this link is on it while `queued`
+  int stayHearers = 0;                      // enabled live components hearing stays, while `hearsKnown`
+  int layer = 0;
+  Rigidbody2D* rigidbody = nullptr;
+  std::vector<ColliderFixtures> colliders;
+  size_t index = 0;  // in the world's list
+  size_t moverSlot = 0;
+  Vec3 scale;
 
   // Syncs before the next step.
   void Queue() {
@@ -91,8 +92,9 @@ struct BodyLink final : TransformFollower {
   // it must be synced again before the next step (a sweep of code that may have ended).
   bool Sync(const SyncContext& ctx);
   // After a step, for a dynamic or kinematic body: an awake body moved by the physics writes its
-  // pose back to the transform. False when the body is asleep.
-  bool WriteBack();
+  // pose back to the transform, through `space` (made again when it is not its parent's). False
+  // when the body is asleep.
+  bool WriteBack(PlanarParentSpace& space);
   void DestroyBody(b2World& world);
 
  private:

@@ -18,6 +18,9 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const GameObject*, BodyLink*> byObject;
   std::vector<BodyLink*> queue, again;              // links to sync before the next step
   SlotList<BodyLink, &BodyLink::moverSlot> movers;  // links with a dynamic or kinematic body
+  // The plane the write-back last brought poses into: bodies mostly share a parent. Forgotten
+  // when an object goes, so that a new transform in the same memory is never taken for it.
+  PlanarParentSpace writeBackSpace;
   bool anyAsleep = false;
   uint64_t materialEpoch = PhysicsMaterial2D::Epoch();
   uint16_t layerMasks[kLayerCount];
@@ -96,6 +99,7 @@ void PhysicsWorld::Release(BodyLink& link) {
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
+  mImpl->writeBackSpace = PlanarParentSpace();
   if (auto it = mImpl->byObject.find(&object); it != mImpl->byObject.end()) Release(*it->second);
 }
 
@@ -131,7 +135,7 @@ void PhysicsWorld::PhysicsStep(Scene&, float dt) {
   bool asleep = false;
   for (size_t i = 0; i < m.movers.size(); ++i)
     if (BodyLink* link = m.movers[i]) {
-      const bool awake = link->WriteBack();
+      const bool awake = link->WriteBack(m.writeBackSpace);
       asleep = asleep || !awake;
     }
   m.anyAsleep = asleep;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -339,6 +340,58 @@ TEST(TransformTest, WorldAndLocalFollowTheParent) {
   EXPECT_NEAR(child.transform().position().y, 60, 1e-3);
   EXPECT_NEAR(child.transform().rotation(), 30, 1e-3);
   EXPECT_EQ(child.transform().localPosition().z, 7);
+}
+
+TEST(TransformTest, PlanarPosesWrittenThroughASharedParentSpaceAreExactlyTheInverse) {
+  // Every kind of parent: the space's steps must be the inverse's own, to the last bit.
+  struct Parent {
+    const char* what;
+    engine::Vec3 position, scale;
+    float rotation;
+    bool nested;  // under a turned, moved grandparent
+  } parents[] = {
+      {"root", {}, {1, 1, 1}, 0, false},
+      {"moved", {10.5f, -3.25f, 2}, {1, 1, 1}, 0, false},
+      {"turned", {7, 9, 0}, {1, 1, 1}, 33.3f, false},
+      {"scaled", {-4, 1, 0}, {2, 0.3f, 1}, 0, false},
+      {"flattened", {0, 0, 0}, {0, 1, 1}, 12, false},
+      {"all under a grandparent", {5, -6, 0}, {1.5f, 0.7f, 1}, -71, true},
+  };
+  const engine::Vec2 worlds[] = {{0, 0}, {123.456f, -78.9f}, {-0.001f, 3e4f}};
+  for (const Parent& p : parents) {
+    engine::Scene s;
+    GameObject& grand = s.CreateGameObject("g");
+    grand.transform().SetLocalPosition({-30, 20, 0});
+    grand.transform().SetLocalRotation(15);
+    GameObject& parent = s.CreateGameObject("p", p.nested ? &grand : nullptr);
+    parent.transform().SetLocalPosition(p.position);
+    parent.transform().SetLocalScale(p.scale);
+    parent.transform().SetLocalRotation(p.rotation);
+    const bool isRoot = std::string_view(p.what) == "root";
+    GameObject& a = s.CreateGameObject("a", isRoot ? nullptr : &parent);
+    GameObject& b = s.CreateGameObject("b", isRoot ? nullptr : &parent);
+    const engine::Transform* space = isRoot ? nullptr : &parent.transform();
+    const engine::PlanarParentSpace shared(space);
+    for (engine::Vec2 w : worlds) {
+      a.transform().SetPlanarPositionAndRotation(w, 40);
+      b.transform().SetPlanarPose(shared, w, 40, nullptr);
+      const engine::Vec3 expected =
+          space ? space->InverseTransformPoint({w.x, w.y, 0}) : engine::Vec3{w.x, w.y, 0};
+      const float rotation = 40 - (space ? space->rotation() : 0.f);
+      for (GameObject* g : {&a, &b}) {
+        EXPECT_EQ(g->transform().localPosition().x, expected.x) << p.what;
+        EXPECT_EQ(g->transform().localPosition().y, expected.y) << p.what;
+        EXPECT_EQ(g->transform().localRotation(), rotation) << p.what;
+      }
+    }
+    EXPECT_TRUE(shared.IsOf(space));
+    parent.transform().SetLocalScale(p.scale);  // any change of the parent, or above it
+    EXPECT_EQ(shared.IsOf(space), isRoot) << p.what;
+    EXPECT_FALSE(shared.IsOf(&grand.transform()));
+    const engine::PlanarParentSpace again(space);
+    grand.transform().SetLocalRotation(15);
+    EXPECT_EQ(again.IsOf(space), !p.nested) << p.what;
+  }
 }
 
 struct CountingFollower final : engine::TransformFollower {

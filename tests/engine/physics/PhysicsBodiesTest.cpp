@@ -166,6 +166,39 @@ TEST_F(PhysicsBodies, KinematicBodyMovedByCodePushesBall) {
   EXPECT_GT(X(ball), X(pusher) + 50 + 25 - 2);  // pushed ahead, not overlapped
 }
 
+TEST_F(PhysicsBodies, BodiesUnderSeveralParentsWriteBackIntoTheirOwnParentsSpace) {
+  auto& turned = scene().CreateGameObject("turned");
+  turned.transform().SetLocalPosition({100, 50});
+  turned.transform().SetLocalRotation(30);
+  turned.transform().SetLocalScale({2, 2, 1});
+  auto& moved = scene().CreateGameObject("moved");
+  moved.transform().SetLocalPosition({-200, 0});
+  // Written back in this order: the parent changes from one body to the next, stays for one, and
+  // the last one's is the first one's of the next step.
+  engine::GameObject* parents[] = {&turned, &moved, &moved, &turned};
+  std::vector<engine::GameObject*> balls;
+  for (engine::GameObject* parent : parents) {
+    engine::GameObject& ball = Ball({static_cast<float>(balls.size()) * 60, 0}, 10);
+    ball.SetParent(parent);
+    balls.push_back(&ball);
+  }
+  auto expectWhereTheirBodiesAre = [&](const char* when) {
+    for (engine::GameObject* ball : balls) {
+      const Vec2 body = ball->GetComponent<Rigidbody2D>()->position();
+      EXPECT_NEAR(X(*ball), body.x, 0.01f) << when;
+      EXPECT_NEAR(Y(*ball), body.y, 0.01f) << when;
+    }
+  };
+  StepPhysics(10);
+  expectWhereTheirBodiesAre("falling");
+  turned.transform().SetLocalRotation(50);  // between two steps
+  moved.transform().SetLocalPosition({-150, 10});
+  StepPhysics(1);
+  expectWhereTheirBodiesAre("after the parents moved");
+  StepPhysics(5);
+  expectWhereTheirBodiesAre("later");
+}
+
 TEST_F(PhysicsBodies, ABodyFollowsItsTypeWhenItChanges) {
   auto& box = Box("box", {0, 0}, {20, 20});
   StepPhysics(5);  // static: it stays
