@@ -9,8 +9,8 @@
 namespace engine {
 
 // Where references look to see whether their object still lives. A cell outlives its object and
-// later serves another one: its generation moves on when its object dies, and a reference keeps
-// the generation it was made with, so it tests false from then on, whoever holds the cell.
+// later serves another one: its generation (even) moves on when its object dies, and a reference
+// keeps the generation it was made with, so it tests false from then on, whoever holds the cell.
 struct LifeCell {
   uint64_t generation = 0;
   LifeCell* nextFree = nullptr;
@@ -20,7 +20,7 @@ namespace detail {
 // From a per-thread list of cells that are never freed (references may outlive every object).
 LifeCell* TakeLifeCell();
 void GiveBackLifeCell(LifeCell* cell);
-// The cell of tokens of no object: its generation stays 0, theirs is 1.
+// The cell of tokens of no object: its generation stays 0, theirs is 1 (odd, never a cell's).
 inline constexpr LifeCell kNoLife{};
 }  // namespace detail
 
@@ -49,8 +49,9 @@ class Object {
     detail::GiveBackLifeCell(mCell);
   }
 
-  bool IsAlive() const { return mCell->generation == mGeneration; }
-  LifeToken lifeToken() const { return {mCell, mGeneration}; }
+  // Read from the object itself (its cell is for references, which may outlive it).
+  bool IsAlive() const { return !(mGeneration & kDead); }
+  LifeToken lifeToken() const { return {mCell, mGeneration & ~kDead}; }
 
   // Objects come and go all the time (bricks, effects): the memory of one is kept, per thread and
   // size, for the next object of that size.
@@ -64,10 +65,13 @@ class Object {
  protected:
   // Called when the object is destroyed: references to it test false from here on.
   void MarkDead() {
-    if (IsAlive()) ++mCell->generation;
+    if (!IsAlive()) return;
+    mGeneration |= kDead;
+    mCell->generation += 2;
   }
 
  private:
+  static constexpr uint64_t kDead = 1;  // in mGeneration: the cell's is even
   LifeCell* mCell;
   uint64_t mGeneration;
 };
