@@ -35,15 +35,13 @@ struct Save {
 };
 
 // The record's keys in field order; each remembers its place in the store it last wrote to.
-std::vector<StoreKey>& StoreKeys() {
-  static std::vector<StoreKey> keys = [] {
-    std::vector<StoreKey> made;
-    const PlayerData fields;
-    ForEachField([&](PlayerDataField f, const auto&) { made.emplace_back(f.key); }, fields);
-    return made;
-  }();
-  return keys;
+std::vector<StoreKey> MakeStoreKeys() {
+  std::vector<StoreKey> made;
+  const PlayerData fields;
+  ForEachField([&](PlayerDataField f, const auto&) { made.emplace_back(f.key); }, fields);
+  return made;
 }
+std::vector<StoreKey> gStoreKeys = MakeStoreKeys();
 
 // Reads each field with the field's current (new-record) value as its default.
 struct Load {
@@ -66,7 +64,7 @@ struct Load {
 }  // namespace
 
 void PlayerData::SynchronousData() const {
-  auto key = StoreKeys().begin();
+  auto key = gStoreKeys.begin();
   ForEachField([&](PlayerDataField, const auto& now) { Save{*key++}(now); }, *this);
 }
 
@@ -75,7 +73,7 @@ void PlayerData::CopyTo(SavedPlayerData& saved) const {
 }
 
 void PlayerData::SaveChanges(SavedPlayerData& lastSaved) const {
-  auto key = StoreKeys().begin();
+  auto key = gStoreKeys.begin();
   ForEachField(
       [&](PlayerDataField, const auto& now, auto& saved) {
         StoreKey& fieldKey = *key++;

@@ -1,16 +1,11 @@
 #pragma once
 // The persisted player record: 23 fields, each stored under its own key of the settings store.
-#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "common/IntDictionary.h"
 
-// The record's 23 fields, with its dictionaries of the type given: the record's own, or the form
-// in which a save keeps what it last wrote.
-template <class Dictionary>
+// The record's 23 fields: the record's own, and what a save last wrote.
 struct PlayerRecordFields {
   // Attribution not yet known: the value a new record starts with.
   static constexpr const char* ORGANIC_UNKNOWN = "organic_unknown";
@@ -33,36 +28,18 @@ struct PlayerRecordFields {
   int32_t slotsTodayTimes = 0;
   int32_t mRecoverBallTimes = 30;
   int32_t mCurTodayCoinBrick = 0;
-  Dictionary mFruits;
-  Dictionary mTodayLimitSkillTimes;
-  Dictionary mTodayLimitADSkillTimes;
+  IntDictionary mFruits;
+  IntDictionary mTodayLimitSkillTimes;
+  IntDictionary mTodayLimitADSkillTimes;
   std::string mTheme;
   std::string mOrganic = ORGANIC_UNKNOWN;
 
   bool operator==(const PlayerRecordFields&) const = default;
 };
 
-// A dictionary as the last save wrote it, kept flat: telling whether the record's one changed
-// walks only the record's.
-struct SavedDictionary {
-  std::vector<std::pair<int32_t, int32_t>> entries;
+using SavedPlayerData = PlayerRecordFields;
 
-  bool operator==(const SavedDictionary&) const = default;
-  bool operator==(const IntDictionary& now) const {
-    return now.size() == entries.size() &&
-           std::equal(now.begin(), now.end(), entries.begin(), [](const auto& a, const auto& b) {
-             return a.first == b.first && a.second == b.second;
-           });
-  }
-  SavedDictionary& operator=(const IntDictionary& now) {
-    entries.assign(now.begin(), now.end());
-    return *this;
-  }
-};
-
-using SavedPlayerData = PlayerRecordFields<SavedDictionary>;
-
-class PlayerData : public PlayerRecordFields<IntDictionary> {
+class PlayerData : public PlayerRecordFields {
  public:
   // The 23 keys, in the order of the fields.
   static constexpr const char* KEY_IS_DATA_MIGRATION = "player_is_data_migration";

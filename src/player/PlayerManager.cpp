@@ -227,7 +227,8 @@ void PlayerManager::AddPlayerLoginDay() {
 
 namespace {
 // The value under `key`, 0 when it has none.
-int CountIn(const IntDictionary& d, int key) {
+template <class Dictionary>
+int CountIn(const Dictionary& d, int key) {
   auto it = d.find(key);
   return it == d.end() ? 0 : it->second;
 }
