@@ -20,5 +20,6 @@ class GameSceneController : public engine::Component {
   // element took the press or lies under the pointer.
   static bool CheckGuiRaycastObjects();
 
+  void Awake() override { SetUpdatingOnInputOnly(true); }  // only a press does anything
   void Update() override;
 };

@@ -15,7 +15,10 @@ class NativeUtilManager : public engine::Component, public SceneSingleton<Native
   static constexpr const char* LOG_RESET_START = "reset key: wiping the player's progress";
   static constexpr const char* LOG_RESET_DONE = "reset key: progress wiped";
 
-  void Awake() override { SetInstance(); }
+  void Awake() override {
+    SetInstance();
+    SetUpdatingOnInputOnly(true);  // the reset key is all it polls
+  }
   void OnDestroy() override { ClearInstance(); }
   void Update() override;
 

@@ -7,6 +7,7 @@ class BaseUIPanel;
 
 class BackKeyController : public engine::Component {
  public:
+  void Awake() override { SetUpdatingOnInputOnly(true); }
   void Update() override;
 
   // The shown panel drawn last (on top of the others), or null.

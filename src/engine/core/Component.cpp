@@ -40,6 +40,12 @@ void Component::SetFixedUpdating(bool on) {
   RefreshRuns();
 }
 
+void Component::SetUpdatingOnInputOnly(bool on) {
+  if (mUpdatesOnInputOnly == on) return;
+  mUpdatesOnInputOnly = on;
+  if (!mDestroyed) scene().InputOnlyChanged(*this);
+}
+
 void Component::StartCoroutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
 void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
 

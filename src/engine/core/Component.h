@@ -42,6 +42,10 @@ class Component : public Object {
   // Whether the scene calls FixedUpdate (on at first). Switched off, the component keeps its
   // place: on again, it steps in the same order as before.
   void SetFixedUpdating(bool on);
+  // Whether Update is called only in frames that bring input (a key or button that went down or
+  // up, or a touch), for a component whose Update does nothing without. Off at first; set from
+  // Awake on. The component keeps its place in the update order either way.
+  void SetUpdatingOnInputOnly(bool on);
 
   template <class T>
   T* GetComponent() const;
@@ -90,12 +94,14 @@ class Component : public Object {
   bool mHasFixedUpdate = true;
   bool mHasOnEnable = true, mHasOnDisable = true;  // pooled objects switch on and off often
   bool mFixedUpdating = true;
+  bool mUpdatesOnInputOnly = false;
   bool mHasCollisionStay = true;
   bool mHearsStays = true;
   bool mHasCollisionEnter = true;
   bool mHasTriggerEnter = true;
   // Started, OnEnable delivered and not destroyed: what the scene's update loops test, kept in
-  // one flag by every change of the three (and for the fixed step, with mFixedUpdating).
+  // one flag by every change of the three (and for the fixed step, with mFixedUpdating). The scene
+  // also clears mRuns of a component that updates on input only when a frame without input comes.
   bool mRuns = false;
   bool mRunsFixed = false;
   void RefreshRuns() {

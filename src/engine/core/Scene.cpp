@@ -66,6 +66,28 @@ void Scene::Register(Component& c) {
   if (c.mGameObject->mDestroyed) Destroy(c);  // its object is on its way out: it goes along
 }
 
+void Scene::InputOnlyChanged(Component& c) {
+  if (c.mUpdatesOnInputOnly)
+    mInputOnly.emplace_back(c);
+  else
+    std::erase(mInputOnly, &c);
+  c.RefreshRuns();
+  if (c.mUpdatesOnInputOnly && !mFrameHasInput) c.mRuns = false;
+}
+
+void Scene::SetFrameHasInput(bool has) {
+  if (has == mFrameHasInput) return;
+  mFrameHasInput = has;
+  // Off in the flag the update loop tests while frames bring no input, and on again as input
+  // comes: a quiet frame calls none of them and the loop reads nothing more. One enabled again in
+  // between updates until it is switched off again (without input its Update does nothing).
+  std::erase_if(mInputOnly, [](const Ref<Component>& c) { return !c; });
+  for (const Ref<Component>& c : mInputOnly) {
+    c->RefreshRuns();
+    if (!mFrameHasInput) c->mRuns = false;
+  }
+}
+
 void Scene::UpdatingChanged(Component& c) {
   if (c.mUpdating)
     mUpdaters.Add(&c);
@@ -254,12 +276,14 @@ void Scene::Frame(float unscaledDelta) {
 }
 
 void Scene::RunStarts() {
+  if (mPendingStart.empty()) return;
   // Start may add components that start in this same pass.
   for (size_t i = 0; i < mPendingStart.size(); ++i) {
     Component* c = mPendingStart[i];
     if (c->mStarted || !c->isActiveAndEnabled()) continue;
     c->mStarted = true;
     c->RefreshRuns();
+    if (c->mUpdatesOnInputOnly && !mFrameHasInput) c->mRuns = false;  // waits for input from the start
     c->Start();
   }
   mPendingStart.clear();

@@ -102,6 +102,10 @@ class Scene {
   std::vector<GameObject*> RootObjects() const;
   size_t objectCount() const { return mObjects.liveCount(); }
 
+  // Whether this frame brought input: components that update on input only are not updated in a
+  // frame without. Told by the input system as a frame begins; on until told otherwise.
+  void SetFrameHasInput(bool has);
+
   // Awake/OnEnable deferral while building; nests.
   void BeginAwakeBatch() { ++mAwakeBatch; }
   void EndAwakeBatch();
@@ -135,6 +139,7 @@ class Scene {
   }
   void Register(Component& c);
   void UpdatingChanged(Component& c);
+  void InputOnlyChanged(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
   void DeactivateComponent(Component& c);
   void OnHierarchyActiveChanged(GameObject& root);
@@ -169,6 +174,8 @@ class Scene {
   std::vector<GameObject*> mTrimmedObjects;  // live objects that lost a component
   std::vector<GameObject*> mWalk, mFlipped;  // OnHierarchyActiveChanged's lists, reused
   std::vector<Component*> mPendingStart;
+  std::vector<Ref<Component>> mInputOnly;  // components that update on input only
+  bool mFrameHasInput = true;
   std::vector<Component*> mPendingAwake;
   std::vector<Component*> mSpareAwakeList;  // an empty list with room, for the next batch
   std::vector<RoutineEntry> mRoutines;

@@ -1,5 +1,6 @@
 #pragma once
-// Starts each frame's input state before anything else runs.
+// Starts each frame's input state before anything else runs, and tells the scene whether the
+// frame brought any.
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 
@@ -7,7 +8,10 @@ namespace engine {
 
 class InputSystem final : public SceneSystem {
  public:
-  void BeginFrame(Scene&) override { Input::NewFrame(); }
+  void BeginFrame(Scene& scene) override {
+    Input::NewFrame();
+    scene.SetFrameHasInput(!Input::FrameIsQuiet());
+  }
 };
 
 }  // namespace engine

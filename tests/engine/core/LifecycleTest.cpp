@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -180,6 +182,50 @@ TEST_F(LifecycleTest, AComponentNotFixedUpdatingStillUpdatesAndStepsInItsOwnPlac
   gCalls.clear();
   StepFrames(1);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"b.FixedUpdate", "b.Update"}));
+}
+
+// Such a component stays in its place: in a frame with input it updates where it always did.
+TEST_F(LifecycleTest, AComponentUpdatingOnInputOnlyUpdatesInItsPlaceInFramesWithInput) {
+  namespace Input = engine::Input;
+  Input::Reset();
+  scene().GetOrCreateSystem<engine::InputSystem>();
+  GameObject& g = scene().CreateGameObject("g");
+  auto& a = g.AddComponent<Recorder>("a");
+  g.AddComponent<Recorder>("b");
+  a.SetUpdatingOnInputOnly(true);
+  StepFrames(1);
+  const std::vector<std::string> quiet{"b.Update"}, input{"a.Update", "b.Update"};
+  const auto frame = [&](const std::function<void()>& feed) {  // the frame's Update calls
+    if (feed) feed();
+    gCalls.clear();
+    StepFrames(1);
+    std::erase_if(gCalls, [](const std::string& call) { return !call.ends_with(".Update"); });
+    return gCalls;
+  };
+  EXPECT_EQ(frame(nullptr), quiet);
+  EXPECT_EQ(frame([] { Input::FeedKeyDown(Input::kKeyEscape); }), input);
+  EXPECT_EQ(frame(nullptr), quiet);
+  EXPECT_EQ(frame([] { Input::FeedPointerDown({10, 10}); }), input);
+  EXPECT_EQ(frame(nullptr), quiet);  // the button is only held
+  EXPECT_EQ(frame([] { Input::FeedPointerUp({10, 10}); }), input);
+  EXPECT_EQ(frame([] { Input::FeedTouch(1, {10, 10}, engine::TouchPhase::Began); }), input);
+  EXPECT_EQ(frame(nullptr), input);  // a touch that stays
+  EXPECT_EQ(frame([] { Input::FeedTouch(1, {10, 10}, engine::TouchPhase::Ended); }), input);
+  EXPECT_EQ(frame(nullptr), quiet);
+  // Switched on or off in a quiet frame, it follows at once; disabled, it stays silent either way.
+  a.SetUpdatingOnInputOnly(false);
+  EXPECT_EQ(frame(nullptr), input);
+  a.SetUpdatingOnInputOnly(true);
+  EXPECT_EQ(frame(nullptr), quiet);
+  a.SetEnabled(false);
+  EXPECT_EQ(frame([] { Input::FeedKeyDown('x'); }), quiet);
+  a.SetEnabled(true);
+  EXPECT_EQ(frame([] { Input::FeedKeyDown('x'); }), input);
+  // Destroyed, it is dropped when the input next comes or goes.
+  engine::Destroy(a);
+  frame(nullptr);
+  EXPECT_EQ(frame([] { Input::FeedKeyDown('x'); }), quiet);
+  Input::Reset();
 }
 
 TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
