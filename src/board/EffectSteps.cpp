@@ -10,14 +10,19 @@
 
 void SteppedEffect::OnEnable() {
   engine::GameObject* parent = gameObject().parent();
-  EffectSteps& steps = EffectSteps::Of(parent ? *parent : gameObject());
-  mSteps = &steps;
-  steps.Add(*this, mKind);
+  engine::GameObject& host = parent ? *parent : gameObject();
+  EffectSteps* steps = mSteps.get();
+  if (!steps || &steps->gameObject() != &host) {
+    steps = &EffectSteps::Of(host);
+    mSteps = steps;
+  }
+  steps->Add(*this, mKind);
+  mListed = true;
 }
 
 void SteppedEffect::OnDisable() {
-  if (mSteps) mSteps->Remove(*this, mKind);
-  mSteps.reset();
+  if (EffectSteps* steps = mSteps.get(); steps && mListed) steps->Remove(*this, mKind);
+  mListed = false;
 }
 
 EffectSteps& EffectSteps::Of(engine::GameObject& host) {

@@ -30,7 +30,8 @@ class SteppedEffect : public engine::Component {
  private:
   friend class EffectSteps;
   Kind mKind;
-  engine::Ref<EffectSteps> mSteps;  // set while it is on their list
+  bool mListed = false;             // on the list of mSteps
+  engine::Ref<EffectSteps> mSteps;  // its parent's, kept for when a pooled effect shows again
   size_t mSlot = 0;                 // a ripple's place in their list
 };
 

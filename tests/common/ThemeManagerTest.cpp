@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ThemeManager.h"
+#include "common/ThemedSprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,4 +97,20 @@ TEST_F(ThemeManagerTest, ReplaceThemeReskinsListsAndSwitchesDecorations) {
   EXPECT_EQ(strayRenderer.sprite->name, "obstacle");
   ASSERT_FALSE(gLines.empty());
   EXPECT_EQ(gLines.back(), std::string(ThemeManager::LOG_RESKIN_MISSING) + "stray");
+}
+
+TEST_F(ThemeManagerTest, ThemedSpritesAreKeptPerThemeAndPath) {
+  const engine::SpritePtr day = ThemedSprite("ball_normal");
+  ASSERT_TRUE(day);
+  EXPECT_EQ(Folder(day), "default");
+  EXPECT_EQ(ThemedSprite("ball_normal"), day);  // the same picture, not a new one
+  EXPECT_NE(ThemedSprite("ball_bouncy"), day);
+  manager->Theme = "night";
+  const engine::SpritePtr night = ThemedSprite("ball_normal");
+  ASSERT_TRUE(night);
+  EXPECT_EQ(Folder(night), "night");
+  EXPECT_EQ(ThemedSprite("ball_normal"), night);
+  manager->Theme = "";
+  EXPECT_EQ(ThemedSprite("ball_normal"), day);
+  EXPECT_FALSE(ThemedSprite("common/no_such_image"));
 }

@@ -158,20 +158,24 @@ void Scene::OnHierarchyActiveChanged(GameObject& root) {
     switchComponents(root);
     return;
   }
-  // Collect the objects whose state flips, then deliver the callbacks. The lists are the scene's,
-  // kept between calls; a callback that changes another object's state appends past this call's
-  // part of mFlipped and takes it off again before this call goes on.
+  // Set the subtree's state and list the objects whose state flips, then deliver the callbacks.
+  // The list is the scene's, kept between calls; a callback that changes another object's state
+  // appends past this call's part and takes it off again before this call goes on. The list's
+  // order is the callbacks' order: an object, then its children from the last one, each with its
+  // own subtree first. Below an object inactive itself nothing flips.
   const size_t first = mFlipped.size();
-  mWalk.assign(1, &root);
-  while (!mWalk.empty()) {
-    GameObject* g = mWalk.back();
-    mWalk.pop_back();
-    if (g != &root && !g->mActiveSelf) continue;  // its subtree stays inactive either way
-    if (g->mActiveInHierarchy != nowActive) mFlipped.push_back(g);
-    for (GameObject* c : g->mChildren) mWalk.push_back(c);
-  }
+  const auto list = [this, nowActive](auto& self, GameObject& g) -> void {
+    if (g.mActiveInHierarchy != nowActive) mFlipped.push_back(&g);
+    g.mActiveInHierarchy = nowActive;
+    for (auto it = g.mChildren.rbegin(); it != g.mChildren.rend(); ++it) {
+      if ((*it)->mActiveSelf)
+        self(self, **it);
+      else
+        (*it)->UpdateActiveInHierarchy(nowActive);
+    }
+  };
+  list(list, root);
   const size_t last = mFlipped.size();
-  root.UpdateActiveInHierarchy(parentActive);
   for (size_t f = first; f < last; ++f) mFlipped[f]->mTransform.NotifyFollower();
   for (size_t f = first; f < last; ++f) switchComponents(*mFlipped[f]);
   mFlipped.resize(first);

@@ -172,7 +172,7 @@ class Scene {
   std::vector<Component*> mDestroyedComponents, mRemovingComponents;
   std::vector<GameObject*> mDestroyedObjects, mRemovingObjects;
   std::vector<GameObject*> mTrimmedObjects;  // live objects that lost a component
-  std::vector<GameObject*> mWalk, mFlipped;  // OnHierarchyActiveChanged's lists, reused
+  std::vector<GameObject*> mFlipped;         // OnHierarchyActiveChanged's list, reused
   std::vector<Component*> mPendingStart;
   std::vector<Ref<Component>> mInputOnly;  // components that update on input only
   bool mFrameHasInput = true;

@@ -85,6 +85,37 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ASubtreeSwitchesItsObjectsFromTheLastChildDownAndSkipsInactiveOnes) {
+  GameObject& root = scene().CreateGameObject("root");
+  auto make = [&](const char* name, GameObject* parent) -> GameObject& {
+    GameObject& g = scene().CreateGameObject(name, parent);
+    g.AddComponent<Recorder>(name);
+    return g;
+  };
+  root.AddComponent<Recorder>("root");
+  make("a", &root);
+  GameObject& b = make("b", &root);
+  make("b1", &b);
+  make("b2", &b);
+  GameObject& off = make("off", &root);
+  GameObject& under = make("under", &off);
+  off.SetActive(false);
+  gCalls.clear();
+
+  root.SetActive(false);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"root.OnDisable", "b.OnDisable", "b2.OnDisable", "b1.OnDisable",
+                                              "a.OnDisable"}));
+  gCalls.clear();
+  root.SetActive(true);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"root.OnEnable", "b.OnEnable", "b2.OnEnable", "b1.OnEnable",
+                                              "a.OnEnable"}));
+  EXPECT_FALSE(under.activeInHierarchy());
+  gCalls.clear();
+  off.SetActive(true);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"off.OnEnable", "under.OnEnable"}));
+  EXPECT_TRUE(under.activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButItsNeighbourDoes) {
   GameObject& g = scene().CreateGameObject("a");
   auto& off = g.AddComponent<Recorder>("off");
