@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ void Transform::CountFollowers(int delta) {
 }
 
 void Transform::SetFollower(TransformFollower* follower) {
+  ENGINE_ASSERT(!follower || !mFollower || follower == mFollower, "a transform has one follower");
   const int delta = (follower != nullptr) - (mFollower != nullptr);
   mFollower = follower;
   if (delta) CountFollowers(delta);

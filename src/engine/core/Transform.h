@@ -21,8 +21,15 @@ class TransformFollower {
   // A component whose class has its own OnCollisionStay2D switched whether it hears stays (`on`).
   virtual void OnFollowedStaysSwitched(const Component&, bool) { OnFollowedCallbacksChanged(); }
 
+  // A tag of its owner's choice, by which the owner knows its own followers.
+  const void* kind() const { return mKind; }
+
  protected:
+  explicit TransformFollower(const void* kind = nullptr) : mKind(kind) {}
   ~TransformFollower() = default;
+
+ private:
+  const void* mKind;
 };
 
 class Transform;
@@ -94,7 +101,8 @@ class Transform {
   // follower is at or below this transform; elsewhere it asks the parents.
   uint64_t version() const { return mFollowedBelow ? mVersion : StaleVersion(); }
 
-  // One follower per transform (the physics body of the object); null to stop.
+  // One follower per transform (the physics body of the object); null to stop. A follower is not
+  // replaced by another: its owner finds it here.
   void SetFollower(TransformFollower* follower);
   TransformFollower* follower() const { return mFollower; }
   void NotifyFollower() const {

@@ -40,8 +40,13 @@ struct ColliderFixtures {
   uint64_t materialVersion = 0;
 };
 
+// The follower kind of body links: a transform's follower of this kind is its object's link.
+inline constexpr char kBodyLinkKind = 0;
+
 // Synced only when something it follows changed: the world keeps a queue of such links.
 struct BodyLink final : TransformFollower {
+  BodyLink() : TransformFollower(&kBodyLinkKind) {}
+
   // What the write-back after every step reads first, in one cache line with the vtable pointer.
   GameObject* object = nullptr;
   b2Body* body = nullptr;

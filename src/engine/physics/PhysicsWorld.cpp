@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <unordered_map>
-
 #include "engine/core/SlotList.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
@@ -15,7 +13,9 @@ struct PhysicsWorld::Impl {
   b2World world{b2Vec2(0, -9.81f)};
   ContactRecorder contacts;
   std::vector<std::unique_ptr<BodyLink>> links;
-  std::unordered_map<const GameObject*, BodyLink*> byObject;
+  // Released links kept for the next objects (refilled bricks), with their colliders' room.
+  std::vector<std::unique_ptr<BodyLink>> spare;
+  static constexpr size_t kSpareKept = 64;
   std::vector<BodyLink*> queue, again;              // links to sync before the next step
   SlotList<BodyLink, &BodyLink::moverSlot> movers;  // links with a dynamic or kinematic body
   // The plane the write-back last brought poses into: bodies mostly share a parent. Forgotten
@@ -67,9 +67,23 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 int PhysicsWorld::bodyCount() const { return mImpl->world.GetBodyCount(); }
 
+namespace {
+// The object's link: the follower of its transform, if that is a link.
+BodyLink* LinkOf(GameObject& object) {
+  TransformFollower* f = object.transform().follower();
+  return f && f->kind() == &kBodyLinkKind ? static_cast<BodyLink*>(f) : nullptr;
+}
+}  // namespace
+
 BodyLink& PhysicsWorld::LinkFor(GameObject& object) {
-  if (auto it = mImpl->byObject.find(&object); it != mImpl->byObject.end()) return *it->second;
-  auto link = std::make_unique<BodyLink>();
+  if (BodyLink* known = LinkOf(object)) return *known;
+  std::unique_ptr<BodyLink> link;
+  if (mImpl->spare.empty()) {
+    link = std::make_unique<BodyLink>();
+  } else {
+    link = std::move(mImpl->spare.back());
+    mImpl->spare.pop_back();
+  }
   link->object = &object;
   link->index = mImpl->links.size();
   link->queue = &mImpl->queue;
@@ -77,7 +91,6 @@ BodyLink& PhysicsWorld::LinkFor(GameObject& object) {
   object.transform().SetFollower(&ref);
   ref.Queue();
   mImpl->links.push_back(std::move(link));
-  mImpl->byObject.emplace(&object, &ref);
   return ref;
 }
 
@@ -88,19 +101,25 @@ void PhysicsWorld::Release(BodyLink& link) {
   if (link.mover) mImpl->movers.Remove(&link);
   if (link.rigidbody) link.rigidbody->mLink = nullptr;
   for (auto& c : link.colliders) c.collider->mLink = nullptr;
-  mImpl->byObject.erase(link.object);
   auto& links = mImpl->links;
   const size_t i = link.index;
+  std::unique_ptr<BodyLink> gone = std::move(links[i]);
   if (i + 1 != links.size()) {
     links[i] = std::move(links.back());
     links[i]->index = i;
   }
-  links.pop_back();  // frees `link`
+  links.pop_back();
+  if (mImpl->spare.size() >= Impl::kSpareKept) return;  // frees `link`
+  std::vector<ColliderFixtures> room = std::move(gone->colliders);
+  room.clear();
+  *gone = BodyLink();
+  gone->colliders = std::move(room);
+  mImpl->spare.push_back(std::move(gone));
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
   mImpl->writeBackSpace = PlanarParentSpace();
-  if (auto it = mImpl->byObject.find(&object); it != mImpl->byObject.end()) Release(*it->second);
+  if (BodyLink* link = LinkOf(object)) Release(*link);
 }
 
 void PhysicsWorld::PhysicsStep(Scene&, float dt) {

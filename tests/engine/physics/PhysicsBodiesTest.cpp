@@ -199,6 +199,24 @@ TEST_F(PhysicsBodies, BodiesUnderSeveralParentsWriteBackIntoTheirOwnParentsSpace
   expectWhereTheirBodiesAre("later");
 }
 
+TEST_F(PhysicsBodies, AnObjectMadeAfterAnotherWentStartsWithNothingOfIt) {
+  // The one that goes: moved by code, and known to hear nothing (it touched a ball).
+  Floor();
+  Ball({0, 25});
+  auto& pusher = Box("pusher", {-60, 40}, {40, 80});
+  pusher.AddComponent<Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  pusher.AddComponent<Mover>().step = {2, 0};
+  StepPhysics(20);
+  engine::Destroy(pusher);
+  StepFrames(1);
+  auto& fresh = Ball({400, 200});
+  auto& log = fresh.AddComponent<ContactLog>();
+  StepPhysics(60);
+  EXPECT_NEAR(Y(fresh), 25, 2);  // fell and rests: its pose is written back
+  ASSERT_EQ(log.enters.size(), 1u);
+  EXPECT_EQ(log.enters[0].other, scene().Find("floor"));
+}
+
 TEST_F(PhysicsBodies, ABodyFollowsItsTypeWhenItChanges) {
   auto& box = Box("box", {0, 0}, {20, 20});
   StepPhysics(5);  // static: it stays
