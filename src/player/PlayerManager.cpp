@@ -38,11 +38,12 @@ PlayerData FromLegacy(const LegacyPlayerData& legacy) {
 
 void PlayerManager::AddBalanceListener(engine::Component& owner, Balance balance,
                                        std::function<void()> listener) {
+  // Listeners of owners gone are dropped here, not on every change: a change passes over them.
+  std::erase_if(sBalanceListeners, [](const BalanceListener& l) { return !l.owner; });
   sBalanceListeners.push_back({&owner, balance, std::move(listener)});
 }
 
 void PlayerManager::BalanceChanged(Balance balance) {
-  std::erase_if(sBalanceListeners, [](const BalanceListener& l) { return !l.owner; });
   // By index and on a copy of the call: a listener may add another or destroy its owner.
   for (size_t i = 0; i < sBalanceListeners.size(); ++i)
     if (sBalanceListeners[i].balance == balance && sBalanceListeners[i].owner) {
