@@ -38,6 +38,7 @@ void Component::SetHearingStays(bool on) {
 void Component::SetFixedUpdating(bool on) {
   mFixedUpdating = on;
   RefreshRuns();
+  if (on && mGameObject) scene().WakeRunner(*this);
 }
 
 void Component::SetUpdatingOnInputOnly(bool on) {

@@ -55,8 +55,8 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component& c) {
   mComponents.Add(&c);
-  if (c.mHasUpdate && c.mUpdating) mUpdaters.Add(&c);
-  if (c.mHasFixedUpdate) mFixedUpdaters.Add(&c);
+  if (c.mHasUpdate && c.mUpdating) mUpdaters.Add(Runner(&c));
+  if (c.mHasFixedUpdate) mFixedUpdaters.Add(Runner(&c));
   if (c.mGameObject->activeInHierarchy()) {
     if (mAwakeBatch > 0)
       mPendingAwake.push_back(&c);  // as ActivateComponent would
@@ -73,6 +73,7 @@ void Scene::InputOnlyChanged(Component& c) {
     std::erase(mInputOnly, &c);
   c.RefreshRuns();
   if (c.mUpdatesOnInputOnly && !mFrameHasInput) c.mRuns = false;
+  WakeRunner(c);
 }
 
 void Scene::SetFrameHasInput(bool has) {
@@ -85,12 +86,20 @@ void Scene::SetFrameHasInput(bool has) {
   for (const Ref<Component>& c : mInputOnly) {
     c->RefreshRuns();
     if (!mFrameHasInput) c->mRuns = false;
+    WakeRunner(*c);
   }
+}
+
+void Scene::WakeRunners(Component& c) {
+  if (c.mHasUpdate && c.mUpdating)
+    if (Runner* r = mUpdaters.Find(&c)) r->bits |= 1;
+  if (c.mHasFixedUpdate)
+    if (Runner* r = mFixedUpdaters.Find(&c)) r->bits |= 1;
 }
 
 void Scene::UpdatingChanged(Component& c) {
   if (c.mUpdating)
-    mUpdaters.Add(&c);
+    mUpdaters.Add(Runner(&c));
   else
     mUpdaters.Remove(&c);
 }
@@ -108,6 +117,7 @@ void Scene::ActivateComponent(Component& c) {
   if (c.mDestroyed || !c.mEnabled || !c.mGameObject->activeInHierarchy() || c.mEnabledCalled) return;
   c.mEnabledCalled = true;
   c.RefreshRuns();
+  if (c.mStarted) WakeRunner(c);
   if (c.mHasOnEnable) c.OnEnable();
   if (!c.mStarted) mPendingStart.push_back(&c);
 }
@@ -268,8 +278,14 @@ void Scene::Frame(float unscaledDelta) {
 
   const size_t n = mUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = mUpdaters[i];
-    if (c && Runs(*c)) c->Update();
+    Runner& r = mUpdaters.entry(i);
+    if (!r.awake()) continue;
+    Component* c = r.get();
+    if (!Runs(*c)) {
+      r.bits &= ~uintptr_t{1};
+      continue;
+    }
+    c->Update();  // may move the list
   }
   mUpdaters.CloseHolesIfSparse(4);  // the update loop skips holes every frame: keep them few
   RunRoutines();
@@ -287,6 +303,7 @@ void Scene::RunStarts() {
     if (c->mStarted || !c->isActiveAndEnabled()) continue;
     c->mStarted = true;
     c->RefreshRuns();
+    WakeRunner(*c);
     if (c->mUpdatesOnInputOnly && !mFrameHasInput) c->mRuns = false;  // waits for input from the start
     c->Start();
   }
@@ -301,8 +318,14 @@ void Scene::RunFixedStep() {
   ++Time::fixedStepCount;
   const size_t n = mFixedUpdaters.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = mFixedUpdaters[i];
-    if (c && RunsFixed(*c)) c->FixedUpdate();
+    Runner& r = mFixedUpdaters.entry(i);
+    if (!r.awake()) continue;
+    Component* c = r.get();
+    if (!RunsFixed(*c)) {
+      r.bits &= ~uintptr_t{1};
+      continue;
+    }
+    c->FixedUpdate();  // may move the list
   }
   for (size_t i = 0; i < mPhysicsSystems.size(); ++i)
     mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);

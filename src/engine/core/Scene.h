@@ -9,6 +9,7 @@
 // active. Inside an AwakeBatch (scene building, prefab instantiation) Awake and OnEnable wait until
 // the batch closes, so that factories can set fields first.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +123,20 @@ class Scene {
     Routine::Wait wait;
     bool finished = false;
   };
+  // An update list entry, and whether its component may run (in the pointer's low bit): the loops
+  // pass over entries asleep without reading their components. An entry is awake when added and
+  // whenever its component may have started to run again (WakeRunner); a loop that finds its
+  // component not running puts it to sleep. A hole is asleep.
+  struct Runner {
+    uintptr_t bits = 0;
+    Runner() = default;
+    Runner(std::nullptr_t) {}
+    explicit Runner(Component* c) : bits(reinterpret_cast<uintptr_t>(c) | 1) {}
+    Component* get() const { return reinterpret_cast<Component*>(bits & ~uintptr_t{1}); }
+    explicit operator bool() const { return bits != 0; }
+    bool awake() const { return bits & 1; }
+  };
+  static_assert(alignof(Component) > 1);
   static constexpr double kNever = 1e300;
   struct InvokeEntry {
     Ref<Component> owner;
@@ -139,6 +154,11 @@ class Scene {
   }
   void Register(Component& c);
   void UpdatingChanged(Component& c);
+  // After a component may have started to run.
+  void WakeRunner(Component& c) {
+    if (c.mHasUpdate || c.mHasFixedUpdate) WakeRunners(c);
+  }
+  void WakeRunners(Component& c);
   void InputOnlyChanged(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
   void DeactivateComponent(Component& c);
@@ -166,8 +186,8 @@ class Scene {
   // Creation order, live and pending removal; null entries are holes left by removal.
   SlotList<GameObject, &GameObject::mSlot, std::unique_ptr<GameObject>> mObjects;
   SlotList<Component, &Component::mSceneSlot> mComponents;
-  SlotList<Component, &Component::mUpdateSlot> mUpdaters;      // those with their own Update, updating
-  SlotList<Component, &Component::mFixedSlot> mFixedUpdaters;  // those with their own FixedUpdate
+  SlotList<Component, &Component::mUpdateSlot, Runner> mUpdaters;      // with their own Update, updating
+  SlotList<Component, &Component::mFixedSlot, Runner> mFixedUpdaters;  // with their own FixedUpdate
   // Marked, callbacks and removal due; the removal swaps them with the second list of each pair.
   std::vector<Component*> mDestroyedComponents, mRemovingComponents;
   std::vector<GameObject*> mDestroyedObjects, mRemovingObjects;

@@ -3,7 +3,8 @@
 // Removing an entry leaves a hole at once, without a search; the holes are closed in one pass
 // only when they make up a set share of the list (half unless told), so removal costs in
 // proportion to what is removed.
-// Walks see the holes as null entries.
+// Walks see the holes as null entries. An entry is a pointer, or a small struct that holds one
+// (with get(), a test for null, a default and construction from nullptr).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -19,9 +20,9 @@ class SlotList {
   }
   // Leaves a hole; an owning list frees the entry here.
   void Remove(T* item) {
-    const size_t slot = item->*Slot;
-    if (slot >= mItems.size() || Raw(mItems[slot]) != item) return;
-    mItems[slot] = nullptr;
+    Ptr* entry = Find(item);
+    if (!entry) return;
+    *entry = nullptr;
     ++mHoles;
   }
   // When the holes are more than 1/share of the list.
@@ -37,6 +38,11 @@ class SlotList {
     mItems.resize(to);
     mHoles = 0;
   }
+  // The entry of an item in the list, or null.
+  Ptr* Find(T* item) {
+    const size_t slot = item->*Slot;
+    return slot < mItems.size() && Raw(mItems[slot]) == item ? &mItems[slot] : nullptr;
+  }
   void clear() {
     mItems.clear();
     mHoles = 0;
@@ -45,13 +51,17 @@ class SlotList {
   // Entries and holes; index with operator[] (null: a hole).
   size_t size() const { return mItems.size(); }
   T* operator[](size_t i) const { return Raw(mItems[i]); }
+  Ptr& entry(size_t i) { return mItems[i]; }
   size_t liveCount() const { return mItems.size() - mHoles; }
   auto begin() const { return mItems.begin(); }
   auto end() const { return mItems.end(); }
 
  private:
   static T* Raw(T* p) { return p; }
-  static T* Raw(const std::unique_ptr<T>& p) { return p.get(); }
+  template <class P>
+  static T* Raw(const P& p) {
+    return p.get();
+  }
 
   std::vector<Ptr> mItems;
   size_t mHoles = 0;

@@ -259,6 +259,44 @@ TEST_F(LifecycleTest, AComponentUpdatingOnInputOnlyUpdatesInItsPlaceInFramesWith
   Input::Reset();
 }
 
+// However a component stops running for a while, it runs again in its place in both loops.
+TEST_F(LifecycleTest, AComponentIdleForAWhileRunsAgainInItsPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(Recorder&, bool)> run;
+  };
+  const Case cases[] = {
+      {"disabled", [](Recorder& a, bool on) { a.SetEnabled(on); }},
+      {"object inactive", [](Recorder& a, bool on) { a.gameObject().SetActive(on); }},
+      {"parent inactive", [](Recorder& a, bool on) { a.gameObject().parent()->SetActive(on); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& parent = scene().CreateGameObject("parent");
+    GameObject& g = scene().CreateGameObject("g", &parent);
+    auto& a = g.AddComponent<Recorder>("a");
+    auto& b = scene().CreateGameObject("h").AddComponent<Recorder>("b");
+    StepFrames(1);
+    c.run(a, false);
+    StepFrames(3);
+    c.run(a, true);
+    gCalls.clear();
+    StepFrames(2);
+    std::vector<std::string> updates, steps;
+    for (const std::string& call : gCalls)
+      if (call.ends_with(".FixedUpdate"))
+        steps.push_back(call);
+      else if (call.ends_with(".Update"))
+        updates.push_back(call);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a.Update", "b.Update", "a.Update", "b.Update"}));
+    ASSERT_FALSE(steps.empty());
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], i % 2 ? "b.FixedUpdate" : "a.FixedUpdate");
+    engine::Destroy(parent);
+    engine::Destroy(b.gameObject());
+    StepFrames(1);
+  }
+}
+
 TEST_F(LifecycleTest, DestroyIsSeenAtOnceAndRemovedAtFrameEnd) {
   GameObject& parent = scene().CreateGameObject("parent");
   GameObject& child = scene().CreateGameObject("child", &parent);
