@@ -32,7 +32,10 @@ class AdapterController : public engine::Component, public SceneSingleton<Adapte
 
   engine::Ref<engine::GameObject> top_sky, top_chain, bottom_tree;
 
-  void Awake() override { SetInstance(); }
+  void Awake() override {
+    SetInstance();
+    SetUpdatingOnInputOnly(true);  // it fits the frame when the screen changes size
+  }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -43,8 +43,8 @@ class Component : public Object {
   // place: on again, it steps in the same order as before.
   void SetFixedUpdating(bool on);
   // Whether Update is called only in frames that bring input (a key or button that went down or
-  // up, or a touch), for a component whose Update does nothing without. Off at first; set from
-  // Awake on. The component keeps its place in the update order either way.
+  // up, a touch, or a screen of a new size), for a component whose Update does nothing without.
+  // Off at first; set from Awake on. The component keeps its place in the update order either way.
   void SetUpdatingOnInputOnly(bool on);
 
   template <class T>

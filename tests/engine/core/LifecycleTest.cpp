@@ -243,6 +243,8 @@ TEST_F(LifecycleTest, AComponentUpdatingOnInputOnlyUpdatesInItsPlaceInFramesWith
   EXPECT_EQ(frame(nullptr), input);  // a touch that stays
   EXPECT_EQ(frame([] { Input::FeedTouch(1, {10, 10}, engine::TouchPhase::Ended); }), input);
   EXPECT_EQ(frame(nullptr), quiet);
+  EXPECT_EQ(frame([] { Input::SetScreenSize(800, 600); }), input);  // a screen of a new size
+  EXPECT_EQ(frame([] { Input::SetScreenSize(800, 600); }), quiet);
   // Switched on or off in a quiet frame, it follows at once; disabled, it stays silent either way.
   a.SetUpdatingOnInputOnly(false);
   EXPECT_EQ(frame(nullptr), input);
