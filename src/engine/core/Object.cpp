@@ -1,9 +1,10 @@
 #include "engine/core/Object.h"
 
-#include <array>
 #include <cstddef>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/KeptBlocks.h"
 
 namespace engine {
 namespace {
@@ -22,33 +23,8 @@ LifeCell* NewCellBlock() {
   return block;
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ENGINE_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(ENGINE_SANITIZED)
-constexpr bool kKeepMemory = false;  // the sanitizers see every object's own allocation
-#else
-constexpr bool kKeepMemory = true;
-#endif
-constexpr std::size_t kGrain = 16;    // sizes are rounded up to this
-constexpr std::size_t kClasses = 64;  // so objects up to 1 KB are kept
-constexpr std::size_t kKeptPerClass = 64;
-
-// Given-back memory by size class, linked through itself. Trivially destructible on purpose: an
-// object may be freed after this thread's other thread-local objects are gone.
-struct FreeMemory {
-  FreeMemory* next;
-};
-struct KeptMemory {
-  FreeMemory* first;
-  std::size_t count;
-};
-thread_local std::array<KeptMemory, kClasses> tKept{};
-
-bool Kept(std::size_t size) { return kKeepMemory && size > 0 && size <= kClasses * kGrain; }
-std::size_t SizeClass(std::size_t size) { return (size - 1) / kGrain; }
+// Scene objects and components up to 1 KB, by 16-byte size.
+constinit thread_local KeptBlocks<16, 64, 64> tKept;
 }  // namespace
 
 namespace detail {
@@ -69,30 +45,8 @@ void GiveBackLifeCell(LifeCell* cell) {
 }
 }  // namespace detail
 
-void* Object::operator new(std::size_t size) {
-  if (!Kept(size)) return ::operator new(size);
-  const std::size_t c = SizeClass(size);
-  KeptMemory& kept = tKept[c];
-  if (FreeMemory* memory = kept.first) {
-    kept.first = memory->next;
-    --kept.count;
-    return memory;
-  }
-  return ::operator new((c + 1) * kGrain);
-}
+void* Object::operator new(std::size_t size) { return tKept.Take(size); }
 
-void Object::operator delete(void* memory, std::size_t size) noexcept {
-  if (Kept(size)) {
-    KeptMemory& kept = tKept[SizeClass(size)];
-    if (kept.count < kKeptPerClass) {
-      auto* free = static_cast<FreeMemory*>(memory);
-      free->next = kept.first;
-      kept.first = free;
-      ++kept.count;
-      return;
-    }
-  }
-  ::operator delete(memory);
-}
+void Object::operator delete(void* memory, std::size_t size) noexcept { tKept.Give(memory, size); }
 
 }  // namespace engine
