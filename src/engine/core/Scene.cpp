@@ -7,7 +7,26 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
 namespace {
+// Calls each awake entry's component that runs, the first entries first; an entry whose component
+// does not run goes to sleep. A call may move the list (entries are looked up again each time);
+// entries added during the pass wait for the next one.
+template <class List, class RunsFn, class Call>
+void RunAwake(List& list, RunsFn runs, Call call) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto& entry = list.entry(i);
+    if (!entry.awake()) continue;
+    Component* c = entry.get();
+    if (!runs(*c)) {
+      entry.Sleep();
+      continue;
+    }
+    call(*c);
+  }
+}
+
 Scene* gCurrent = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
@@ -92,9 +111,9 @@ void Scene::SetFrameHasInput(bool has) {
 
 void Scene::WakeRunners(Component& c) {
   if (c.mHasUpdate && c.mUpdating)
-    if (Runner* r = mUpdaters.Find(&c)) r->bits |= 1;
+    if (Runner* r = mUpdaters.Find(&c)) r->Wake();
   if (c.mHasFixedUpdate)
-    if (Runner* r = mFixedUpdaters.Find(&c)) r->bits |= 1;
+    if (Runner* r = mFixedUpdaters.Find(&c)) r->Wake();
 }
 
 void Scene::UpdatingChanged(Component& c) {
@@ -276,17 +295,7 @@ void Scene::Frame(float unscaledDelta) {
   }
   if (steps == kMaxFixedStepsPerFrame) mFixedAccumulator = std::min<double>(mFixedAccumulator, 0);
 
-  const size_t n = mUpdaters.size();
-  for (size_t i = 0; i < n; ++i) {
-    Runner& r = mUpdaters.entry(i);
-    if (!r.awake()) continue;
-    Component* c = r.get();
-    if (!Runs(*c)) {
-      r.bits &= ~uintptr_t{1};
-      continue;
-    }
-    c->Update();  // may move the list
-  }
+  RunAwake(mUpdaters, Runs, [](Component& c) { c.Update(); });
   mUpdaters.CloseHolesIfSparse(4);  // the update loop skips holes every frame: keep them few
   RunRoutines();
   if (mInvokesToDrop || Time::time >= mNextInvokeDue - 1e-9) RunInvokes();
@@ -316,17 +325,7 @@ void Scene::RunFixedStep() {
   Time::deltaTime = Time::fixedDeltaTime;
   Time::fixedTime += Time::fixedDeltaTime;
   ++Time::fixedStepCount;
-  const size_t n = mFixedUpdaters.size();
-  for (size_t i = 0; i < n; ++i) {
-    Runner& r = mFixedUpdaters.entry(i);
-    if (!r.awake()) continue;
-    Component* c = r.get();
-    if (!RunsFixed(*c)) {
-      r.bits &= ~uintptr_t{1};
-      continue;
-    }
-    c->FixedUpdate();  // may move the list
-  }
+  RunAwake(mFixedUpdaters, RunsFixed, [](Component& c) { c.FixedUpdate(); });
   for (size_t i = 0; i < mPhysicsSystems.size(); ++i)
     mPhysicsSystems[i]->PhysicsStep(*this, Time::fixedDeltaTime);
   for (size_t i = 0; mFixedStepWaits > 0 && i < mRoutines.size(); ++i) {

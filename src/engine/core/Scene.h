@@ -135,6 +135,8 @@ class Scene {
     Component* get() const { return reinterpret_cast<Component*>(bits & ~uintptr_t{1}); }
     explicit operator bool() const { return bits != 0; }
     bool awake() const { return bits & 1; }
+    void Wake() { bits |= 1; }
+    void Sleep() { bits &= ~uintptr_t{1}; }
   };
   static_assert(alignof(Component) > 1);
   static constexpr double kNever = 1e300;
