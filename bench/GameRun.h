@@ -1,6 +1,9 @@
 #pragma once
 // The whole game scene as the program builds it, in a scratch data directory, with a way to keep
-// a number of balls in flight: balls that leave are replaced at once at a random column.
+// a number of balls in flight: balls that leave are replaced at once at a random column. The
+// directory is named after the process, so that runs side by side do not share it.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,7 +35,8 @@ struct GameRun {
   int ballsInFlight = 0;
 
   explicit GameRun(int inFlight, const std::string& name = "brickfall-bench-game", uint32_t seed = 7)
-      : dir(std::filesystem::temp_directory_path() / name), ballsInFlight(inFlight) {
+      : dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))),
+        ballsInFlight(inFlight) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Paths::SetPersistentDataPath(dir);
