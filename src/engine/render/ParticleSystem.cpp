@@ -61,40 +61,44 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
+void ParticleSystem::Particles::DropSpent() {
+  float* field[kFields];
+  for (size_t f = 0; f < kFields; ++f) field[f] = Field(f);
+  const float* age = this->age();
+  const float* life = this->life();
+  size_t kept = 0;
+  while (kept < mCount && !(age[kept] >= life[kept])) ++kept;
+  for (size_t i = kept + 1; i < mCount; ++i) {
+    if (age[i] >= life[i]) continue;
+    for (float* values : field) values[kept] = values[i];
+    ++kept;
+  }
+  mCount = kept;
+}
+
 namespace {
-// Ages and moves n particles by dt; returns how many have reached their life. Plain loops over
+// Ages and moves n particles by dt; returns whether any has reached its life. One plain loop over
 // arrays that do not overlap, which the compiler runs several particles at a time.
-size_t AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
-                        float* __restrict vx, float* __restrict vy, float* __restrict age,
-                        const float* __restrict life) {
-  size_t spent = 0;
+bool AdvanceParticles(size_t n, float dt, Vec2 pull, float* __restrict x, float* __restrict y,
+                      float* __restrict vx, float* __restrict vy, float* __restrict age,
+                      const float* __restrict life) {
+  int spent = 0;
   for (size_t i = 0; i < n; ++i) {
     age[i] += dt;
-    spent += age[i] >= life[i] ? 1 : 0;
-  }
-  for (size_t i = 0; i < n; ++i) {
+    spent |= age[i] >= life[i] ? 1 : 0;
     vx[i] = vx[i] + pull.x;
     vy[i] = vy[i] + pull.y;
     x[i] = x[i] + vx[i] * dt;
     y[i] = y[i] + vy[i] * dt;
   }
-  return spent;
+  return spent != 0;
 }
 }  // namespace
 
 void ParticleSystem::Step(float dt) {
   Particles& p = mParticles;
-  const size_t n = p.count();
-  const float* age = p.age();
-  const float* life = p.life();
-  const size_t spent = AdvanceParticles(n, dt, gravity * dt, p.x(), p.y(), p.vx(), p.vy(), p.age(), life);
-  if (spent == 0) return;
-  // The spent ones are dropped, the others keep their order.
-  size_t kept = 0;
-  while (!(age[kept] >= life[kept])) ++kept;
-  for (size_t i = kept + 1; i < n; ++i)
-    if (!(age[i] >= life[i])) p.Move(i, kept++);
-  p.Resize(kept);
+  if (AdvanceParticles(p.count(), dt, gravity * dt, p.x(), p.y(), p.vx(), p.vy(), p.age(), p.life()))
+    p.DropSpent();
 }
 
 void ParticleSystem::Simulate(float dt) {

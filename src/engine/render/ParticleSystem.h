@@ -51,9 +51,8 @@ class ParticleSystem : public Drawable {
     size_t count() const { return mCount; }
     // Grows the block when needed; the first `count()` values of each field are kept.
     void Resize(size_t n);
-    void Move(size_t from, size_t to) {
-      for (size_t f = 0; f < kFields; ++f) Field(f)[to] = Field(f)[from];
-    }
+    // Drops those that have reached their life; the others keep their order.
+    void DropSpent();
     // World position in the plane (the depth is not kept: drawing does not use it).
     float* x() { return Field(0); }
     float* y() { return Field(1); }
