@@ -51,6 +51,7 @@ Scene::~Scene() {
   mTweens.reset();
   mObjects.clear();
   for (auto* list : SystemLists()) list->clear();
+  mFoundSystems.clear();
   mOwnedSystems.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }

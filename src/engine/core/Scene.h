@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CallbackTraits.h"
@@ -212,6 +214,8 @@ class Scene {
   // Those of mSystems with each hook of their own, in the order they were added.
   std::vector<SceneSystem*> mBeginFrameSystems, mPhysicsSystems, mEndFrameSystems, mDestroyWatchers;
   std::vector<std::unique_ptr<SceneSystem>> mOwnedSystems;
+  // Owned systems found before, by the requested class (every new collider asks for the world).
+  std::vector<std::pair<const std::type_info*, void*>> mFoundSystems;  // the system as that class
   std::unique_ptr<TweenManager> mTweens;
   double mFixedAccumulator = 0;
   int mAwakeBatch = 0;
@@ -243,8 +247,13 @@ class AwakeBatch {
 
 template <class T>
 T& Scene::GetOrCreateSystem() {
+  for (const auto& [type, system] : mFoundSystems)
+    if (type == &typeid(T)) return *static_cast<T*>(system);
   for (auto& s : mOwnedSystems)
-    if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      mFoundSystems.emplace_back(&typeid(T), t);
+      return *t;
+    }
   std::unique_ptr<T> owned;
   if constexpr (std::is_constructible_v<T, Scene&>)
     owned = std::make_unique<T>(*this);

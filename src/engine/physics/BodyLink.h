@@ -32,9 +32,33 @@ struct SyncContext {
   bool anyAsleep;  // a moving body fell asleep in the last step (only steps put bodies to sleep)
 };
 
+// The fixtures of one collider. One (a box, a circle: a brick, a ball) takes no heap block.
+class FixtureList {
+ public:
+  void push_back(b2Fixture* fixture) {
+    if (mSize == 1) mMore.assign(1, mFirst);
+    if (mSize == 0)
+      mFirst = fixture;
+    else
+      mMore.push_back(fixture);
+    ++mSize;
+  }
+  void clear() {
+    mSize = 0;
+    mMore.clear();
+  }
+  b2Fixture* const* begin() const { return mSize > 1 ? mMore.data() : &mFirst; }
+  b2Fixture* const* end() const { return begin() + mSize; }
+
+ private:
+  b2Fixture* mFirst = nullptr;
+  size_t mSize = 0;
+  std::vector<b2Fixture*> mMore;  // all of them, when more than one
+};
+
 struct ColliderFixtures {
   Collider2D* collider = nullptr;
-  std::vector<b2Fixture*> fixtures;
+  FixtureList fixtures;
   bool built = false;
   const PhysicsMaterial2D* material = nullptr;  // the material last applied (null: the default)
   uint64_t materialVersion = 0;
@@ -120,7 +144,7 @@ struct BodyLink final : TransformFollower {
 // Turns a collider's object-local outline (board units) into fixtures on a body.
 class ShapeBuilder {
  public:
-  ShapeBuilder(b2Body& body, const b2FixtureDef& def, Vec2 scale, std::vector<b2Fixture*>& out)
+  ShapeBuilder(b2Body& body, const b2FixtureDef& def, Vec2 scale, FixtureList& out)
       : mBody(body), mDef(def), mScale(scale), mOut(out) {}
 
   void AddCircle(Vec2 center, float radius);
@@ -137,7 +161,7 @@ class ShapeBuilder {
   b2Body& mBody;
   b2FixtureDef mDef;
   Vec2 mScale;
-  std::vector<b2Fixture*>& mOut;
+  FixtureList& mOut;
 };
 
 }  // namespace engine

@@ -270,6 +270,24 @@ TEST_F(PhysicsBodies, DeactivatedBodiesStopCollidingAndDestroyedOnesLeaveTheWorl
   EXPECT_LT(Y(ball), restingY - 10);
 }
 
+TEST_F(PhysicsBodies, EveryFixtureOfAManyPartColliderIsRebuiltAndRemoved) {
+  // Three segments, one ball over each: a segment left behind by a rebuild or a removal holds its ball.
+  auto& line = scene().CreateGameObject("line");
+  auto& edges = line.AddComponent<engine::EdgeCollider2D>();
+  edges.SetPoints({{-300, 0}, {-100, 0}, {100, 0}, {300, 0}});
+  engine::GameObject* balls[] = {&Ball({-200, 35}), &Ball({0, 35}), &Ball({200, 35})};
+  StepPhysics(10);
+  for (auto* b : balls) EXPECT_NEAR(Y(*b), 25, 1.5);
+
+  edges.SetPoints({{-300, -100}, {-100, -100}, {100, -100}, {300, -100}});
+  StepPhysics(40);
+  for (auto* b : balls) EXPECT_NEAR(Y(*b), -75, 1.5);
+
+  edges.SetEnabled(false);
+  StepPhysics(15);
+  for (auto* b : balls) EXPECT_LT(Y(*b), -90);
+}
+
 TEST_F(PhysicsBodies, ChangesToABodyAtRestReachTheWorld) {
   // Each ledge holds a ball long enough to be left alone by the sync, then changes.
   constexpr int kIgnored = 5;
