@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "board/EarningBuffs.h"
 #include "board/GameCanvasController.h"
@@ -13,28 +14,89 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
 
+// Counts down the pauses of its scene's bricks in one update instead of an update per brick. It
+// wakes, after the components already updating, when a pause begins while none runs, as a brick
+// did; nothing else in an update looks at a brick's pause, so the place in the order changes
+// nothing. Pauses end in the same updates, after the same deltas, as a brick's own would.
+class BrickPauses : public engine::Component {
+ public:
+  static constexpr const char* OBJECT_NAME = "BrickPauses";
+
+  // Made with the first brick of a scene, so that it has started before the first hit.
+  static BrickPauses& Of(engine::Scene& scene) {
+    if (sCurrent && &sCurrent->scene() == &scene) return *sCurrent;
+    // Another scene's, or none since the last scene went.
+    sCurrent = sCurrent ? scene.FindObjectOfType<BrickPauses>(true) : nullptr;
+    if (!sCurrent) sCurrent = &scene.CreateGameObject(OBJECT_NAME).AddComponent<BrickPauses>();
+    return *sCurrent;
+  }
+
+  void Add(MoneyController& brick) {
+    if (brick.mCounted) return;
+    brick.mCounted = true;
+    mPaused.push_back(&brick);
+    SetUpdating(true);
+  }
+  // Before a destroyed brick's memory goes.
+  void Forget(MoneyController& brick) {
+    if (auto at = std::find(mPaused.begin(), mPaused.end(), &brick); at != mPaused.end()) *at = nullptr;
+  }
+
+  void Update() override {
+    MoneyController** const paused = mPaused.data();
+    const size_t n = mPaused.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i)
+      if (MoneyController* brick = paused[i]; brick && brick->CountPauseDown()) paused[kept++] = brick;
+    if (kept == n) return;
+    mPaused.resize(kept);
+    if (kept == 0) SetUpdating(false);
+  }
+
+ private:
+  static inline engine::Ref<BrickPauses> sCurrent;
+  std::vector<MoneyController*> mPaused;  // in the order their pauses began; null: gone
+};
+
 void MoneyController::Awake() {
   hp = HP_MAX;
   UpdateOpacity();
+  mPauses = &BrickPauses::Of(scene());
 }
 
-void MoneyController::Start() { Pause(isInvincible); }
+void MoneyController::Start() {
+  mStartedOnce = true;
+  Pause(isInvincible);
+}
 
-void MoneyController::Update() {
-  if (!isInvincible) return Pause(false);
-  invincibleTimer -= engine::Time::deltaTime;
-  if (invincibleTimer >= 0) return;
+void MoneyController::OnDestroy() {
+  if (mCounted && mPauses) mPauses->Forget(*this);
+}
+
+bool MoneyController::CountPauseDown() {
+  if (!mStartedOnce || !mEnabledNow || !IsAlive()) return true;  // not updated: the pause waits
+  if (isInvincible) {
+    invincibleTimer -= engine::Time::deltaTime;
+    if (invincibleTimer >= 0) return true;
+  }
+  EndPause();
+  return false;
+}
+
+void MoneyController::EndPause() {
   isInvincible = false;
-  Pause(false);  // until the next hit
+  mCounted = false;
+  SetHearingStays(true);  // until the next hit
 }
 
 void MoneyController::Pause(bool on) {
-  SetUpdating(on);
   SetHearingStays(!on);
+  if (on && mPauses) mPauses->Add(*this);
 }
 
 void MoneyController::UpdateOpacity() {
-  if (auto* image = GetComponent<engine::Image>()) image->color = {1, 1, 1, HP_MAX != 0 ? hp / HP_MAX : 0};
+  if (!mImage) mImage = GetComponent<engine::Image>();
+  if (engine::Image* image = mImage.get()) image->color = {1, 1, 1, HP_MAX != 0 ? hp / HP_MAX : 0};
 }
 
 void MoneyController::SetHp(float value) {

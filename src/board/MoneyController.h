@@ -3,7 +3,12 @@
 // a hit it ignores further hits for timeInvincible seconds. At zero hit points it frees its cell
 // and disappears. Its image's opacity shows the hit points left.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
+namespace engine {
+class Image;
+}
+class BrickPauses;
 class GameCanvasController;
 
 class MoneyController : public engine::Component {
@@ -23,8 +28,9 @@ class MoneyController : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // Counts the pause after a hit down.
-  void Update() override;
+  void OnEnable() override { mEnabledNow = true; }
+  void OnDisable() override { mEnabledNow = false; }
+  void OnDestroy() override;
   void OnCollisionEnter2D(engine::Collision2D&) override { beHit(1); }
   void OnCollisionStay2D(engine::Collision2D&) override { beHit(1); }
 
@@ -38,8 +44,24 @@ class MoneyController : public engine::Component {
   void PlayAudio();
 
  private:
-  // In its pause it is updated, to count the pause down, and hears no stays: they would pay nothing.
+  friend class BrickPauses;
+  // In its pause it hears no stays (they would pay nothing) and its scene's BrickPauses counts the
+  // pause down, in every update in which the brick would be updated.
   void Pause(bool on);
+  // One update's count; false once the pause is over (and the brick hears stays again).
+  bool CountPauseDown();
+  [[gnu::noinline]] void EndPause();
   void UpdateOpacity();
   void Break(GameCanvasController* board);
+
+  // What the scene's update loop tests: started, enabled (OnEnable delivered) and not destroyed.
+  bool mStartedOnce = false;
+  bool mEnabledNow = false;
+  bool mCounted = false;  // on its scene's BrickPauses
+  // Its scene's, from Awake on: a brick that awoke hears of its destruction, so the list never
+  // keeps it past its memory.
+  engine::Ref<BrickPauses> mPauses;
+
+  // The first live image the last look-up found: the first still while it lives.
+  engine::Ref<engine::Image> mImage;
 };

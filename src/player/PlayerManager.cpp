@@ -39,17 +39,21 @@ PlayerData FromLegacy(const LegacyPlayerData& legacy) {
 void PlayerManager::AddBalanceListener(engine::Component& owner, Balance balance,
                                        std::function<void()> listener) {
   // Listeners of owners gone are dropped here, not on every change: a change passes over them.
-  std::erase_if(sBalanceListeners, [](const BalanceListener& l) { return !l.owner; });
-  sBalanceListeners.push_back({&owner, balance, std::move(listener)});
+  if (sChangesRunning == 0)
+    for (auto& listeners : sBalanceListeners)
+      std::erase_if(listeners, [](const BalanceListener& l) { return !l.owner; });
+  sBalanceListeners[static_cast<size_t>(balance)].push_back({&owner, std::move(listener)});
 }
 
 void PlayerManager::BalanceChanged(Balance balance) {
-  // By index and on a copy of the call: a listener may add another or destroy its owner.
-  for (size_t i = 0; i < sBalanceListeners.size(); ++i)
-    if (sBalanceListeners[i].balance == balance && sBalanceListeners[i].owner) {
-      const std::function<void()> call = sBalanceListeners[i].listener;
-      call();
-    }
+  // By index: a listener may add another (also to this list) or destroy its owner.
+  const auto& listeners = sBalanceListeners[static_cast<size_t>(balance)];
+  struct Running {
+    Running() { ++sChangesRunning; }
+    ~Running() { --sChangesRunning; }
+  } running;
+  for (size_t i = 0; i < listeners.size(); ++i)
+    if (listeners[i].owner) listeners[i].listener();
 }
 
 void PlayerManager::AllBalancesChanged() {

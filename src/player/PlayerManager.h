@@ -1,7 +1,9 @@
 #pragma once
 // Owns the player record and every rule that changes it: balances, the ball supply and its
 // refill, login days and the daily reset, the coin-brick allowance, rating, fruits, attribution.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,10 +136,12 @@ class PlayerManager : public engine::Component, public SceneSingleton<PlayerMana
  private:
   struct BalanceListener {
     engine::Ref<engine::Component> owner;
-    Balance balance;
     std::function<void()> listener;
   };
-  static inline std::vector<BalanceListener> sBalanceListeners;
+  // One list per balance, in the order added. A deque, so that a listener added during a call
+  // leaves the running one in place; the dead are dropped only outside changes.
+  static inline std::array<std::deque<BalanceListener>, 4> sBalanceListeners;
+  static inline int sChangesRunning = 0;
   // The rate panel as the last coin showed it. Panels show under their canvas, so while it is
   // active in the hierarchy, showing it again would change nothing.
   engine::Ref<engine::GameObject> mRatePanel;

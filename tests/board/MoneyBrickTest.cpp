@@ -65,6 +65,38 @@ TEST_F(MoneyBrickTest, HitsDuringThePauseAfterAHitAreIgnored) {
   EXPECT_FLOAT_EQ(pm().GetPlayerToken(), tokens + 10);
 }
 
+// A pause counts each frame's delta down in the frames the brick would be updated: it waits while
+// the brick is switched off, and every brick's pause ends in its own frame, whatever another does.
+TEST_F(MoneyBrickTest, APauseCountsDownOnlyWhileTheBrickIsOnAndEndsInItsOwnFrame) {
+  constexpr int kOffCell = 22, kGoneCell = 23, kOffFrames = 5;
+  Place(kOffCell, Canvas::TOKEN_TAG);
+  Place(kGoneCell, Canvas::TOKEN_TAG);
+  StepFrames(1);  // started
+  MoneyController* on = Brick(kTokenCell);
+  MoneyController* off = Brick(kOffCell);
+  engine::Ref<MoneyController> gone(Brick(kGoneCell));
+  int pauseFrames = 0;
+  for (float left = on->timeInvincible; left >= 0; left -= kFrame) ++pauseFrames;
+
+  for (MoneyController* brick : {on, off, gone.get()}) brick->beHit(1);
+  off->SetEnabled(false);
+  int onEnded = 0, offEnded = 0;
+  for (int frame = 1; frame <= pauseFrames + kOffFrames + 2; ++frame) {
+    if (frame == kOffFrames + 1) off->SetEnabled(true);
+    if (frame == 3) engine::Destroy(gone->gameObject());
+    StepFrames(1);
+    if (!on->isInvincible && !onEnded) onEnded = frame;
+    if (!off->isInvincible && !offEnded) offEnded = frame;
+  }
+  EXPECT_EQ(onEnded, pauseFrames);
+  EXPECT_EQ(offEnded, pauseFrames + kOffFrames);
+  EXPECT_FALSE(gone);
+  // Over, it pays again.
+  const float tokens = pm().GetPlayerToken();
+  on->beHit(1);
+  EXPECT_FLOAT_EQ(pm().GetPlayerToken(), tokens + 5);
+}
+
 TEST_F(MoneyBrickTest, CreditsFollowTheBuffMultiples) {
   struct Case {
     int cell;

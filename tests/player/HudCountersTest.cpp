@@ -110,3 +110,26 @@ TEST_F(BoardTest, HudIconPositionsAndButtons) {
   EXPECT_TRUE(shown(UIPanelName::UI_PANEL_FRUITS));
   EXPECT_EQ(engine::Time::timeScale, 0);  // opened from the board, the fruit panel pauses
 }
+
+// A listener may add listeners to the balance being told and destroy its own owner while it is
+// called: the added ones are told of the same change, the gone one of no later change.
+TEST_F(BoardTest, BalanceListenersMayAddListenersAndGoWhileTheyAreTold) {
+  StartBoard();
+  auto& first = scene().CreateGameObject("first").AddComponent<engine::Component>();
+  auto& second = scene().CreateGameObject("second").AddComponent<engine::Component>();
+  int firstCalls = 0, secondCalls = 0;
+  PlayerManager::AddBalanceListener(first, PlayerManager::Balance::Coin, [&] {
+    // Enough that a list moving its entries as it grows would move the running one.
+    for (int i = 0; i < 64; ++i)
+      PlayerManager::AddBalanceListener(second, PlayerManager::Balance::Coin, [&] { ++secondCalls; });
+    engine::Destroy(first.gameObject());
+    ++firstCalls;
+  });
+  pm().AddCoin(1);
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_EQ(secondCalls, 64);
+  pm().AddCoin(1);
+  pm().AddToken(1);
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_EQ(secondCalls, 128);
+}
