@@ -130,10 +130,12 @@ void Animator::Start() {
 void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
 
 void Animator::Advance(float seconds) {
-  if (!runtimeAnimatorController) return;
+  const AnimatorController* c = runtimeAnimatorController.get();
+  if (!c) return;
   if (!mEntered) Start();
-  const AnimatorState* state = CurrentState();
-  mTime += seconds * speed * (state ? state->speed : 1.f);
+  if (!ResolvedFor(c)) [[unlikely]]
+    Resolve();
+  mTime += seconds * speed * (mCurrent ? mCurrent->speed : 1.f);
   ApplyPose();  // the end pose shows even when the state exits in this step
   RunTransitions();
 }
@@ -154,21 +156,24 @@ void Animator::ApplyPose() {
   const AnimationClip* clip = mClip;
   if (!clip) return;
   float t = mTime;
-  if (clip->length > 0) t = clip->loop ? std::fmod(mTime, clip->length) : std::min(mTime, clip->length);
+  if (const float length = clip->length; length > 0)
+    t = clip->loop ? std::fmod(t, length) : std::min(t, length);
   // Setting a value calls no code that changes the clip or the animator: the lists are read once.
-  const AnimationTrack* tracks = clip->tracks.data();
-  ResolvedTrack* resolved = mTracks.data();
-  const size_t n = clip->tracks.size();
-  for (size_t i = 0; i < n; ++i) {
-    const AnimationTrack& track = tracks[i];
-    ResolvedTrack& r = resolved[i];
-    if (!r.target) FindTarget(track, r);  // not there yet, or gone: look again
-    if (!r.target || track.keys.empty()) continue;
-    const Keyframe k = track.Sample(t);
+  const AnimationTrack* track = clip->tracks.data();
+  const AnimationTrack* const end = track + clip->tracks.size();
+  for (ResolvedTrack* r = mTracks.data(); track != end; ++track, ++r) {
+    GameObject* target = r->target.get();
+    if (!target) [[unlikely]] {  // not there yet, or gone: look again
+      FindTarget(*track, *r);
+      target = r->target.get();
+      if (!target) continue;
+    }
+    if (track->keys.empty()) continue;
+    const Keyframe k = track->Sample(t);
     // Only a value that differs is set: a held or idle pose touches no transform (and moves no
     // body), while a value changed by other code is still put back.
-    Transform& tr = r.target->transform();
-    switch (track.property) {
+    Transform& tr = target->transform();
+    switch (track->property) {
       case AnimatedProperty::Scale:
         if (const Vec3 s{k.x, k.y, k.z}; tr.localScale() != s) tr.SetLocalScale(s);
         break;
@@ -180,8 +185,8 @@ void Animator::ApplyPose() {
         break;
       case AnimatedProperty::Color: {
         const Color c{k.x, k.y, k.z, k.w};
-        if (r.sprite) r.sprite->color = c;
-        if (r.graphic) r.graphic->color = c;
+        if (SpriteRenderer* sprite = r->sprite.get()) sprite->color = c;
+        if (Graphic* graphic = r->graphic.get()) graphic->color = c;
         break;
       }
     }

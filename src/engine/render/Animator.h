@@ -147,8 +147,7 @@ class Animator : public Component {
     return clip->length > 0 ? mTime / clip->length : 1;
   }
 
-  std::map<std::string, bool> mParameters;
-  std::string mState;
+  // What every update reads comes first, next to the public fields.
   float mTime = 0;  // seconds in the current state
   bool mEntered = false;
 
@@ -158,6 +157,9 @@ class Animator : public Component {
   const AnimatorState* mCurrent = nullptr;
   const AnimationClip* mClip = nullptr;
   std::vector<ResolvedTrack> mTracks;  // one per track of mClip
+
+  std::map<std::string, bool> mParameters;
+  std::string mState;
 };
 
 }  // namespace engine
