@@ -86,6 +86,48 @@ void Animator::FindTarget(const AnimationTrack& track, ResolvedTrack& r) {
   }
 }
 
+// Inline, always: every update of every animator runs it.
+[[gnu::always_inline]] inline void Animator::ApplyPose() {
+  const AnimationClip* clip = mClip;
+  if (!clip) return;
+  float t = mTime;
+  if (const float length = clip->length; length > 0)
+    t = clip->loop ? std::fmod(t, length) : std::min(t, length);
+  // Setting a value calls no code that changes the clip or the animator: the lists are read once.
+  const AnimationTrack* track = clip->tracks.data();
+  const AnimationTrack* const end = track + clip->tracks.size();
+  for (ResolvedTrack* r = mTracks.data(); track != end; ++track, ++r) {
+    GameObject* target = r->target.get();
+    if (!target) [[unlikely]] {  // not there yet, or gone: look again
+      FindTarget(*track, *r);
+      target = r->target.get();
+      if (!target) continue;
+    }
+    if (track->keys.empty()) continue;
+    const Keyframe k = track->Sample(t);
+    // Only a value that differs is set: a held or idle pose touches no transform (and moves no
+    // body), while a value changed by other code is still put back.
+    Transform& tr = target->transform();
+    switch (track->property) {
+      case AnimatedProperty::Scale:
+        if (const Vec3 s{k.x, k.y, k.z}; tr.localScale() != s) tr.SetLocalScale(s);
+        break;
+      case AnimatedProperty::Position:
+        if (const Vec3 p{k.x, k.y, k.z}; tr.localPosition() != p) tr.SetLocalPosition(p);
+        break;
+      case AnimatedProperty::Rotation:
+        if (tr.localRotation() != k.x) tr.SetLocalRotation(k.x);
+        break;
+      case AnimatedProperty::Color: {
+        const Color c{k.x, k.y, k.z, k.w};
+        if (SpriteRenderer* sprite = r->sprite.get()) sprite->color = c;
+        if (Graphic* graphic = r->graphic.get()) graphic->color = c;
+        break;
+      }
+    }
+  }
+}
+
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
   mState = state.name;
   mEntered = true;
@@ -149,47 +191,6 @@ void Animator::RunTransitions() {
     if (!fires) continue;
     Enter(*t.to, 0);
     return;  // one transition per frame
-  }
-}
-
-void Animator::ApplyPose() {
-  const AnimationClip* clip = mClip;
-  if (!clip) return;
-  float t = mTime;
-  if (const float length = clip->length; length > 0)
-    t = clip->loop ? std::fmod(t, length) : std::min(t, length);
-  // Setting a value calls no code that changes the clip or the animator: the lists are read once.
-  const AnimationTrack* track = clip->tracks.data();
-  const AnimationTrack* const end = track + clip->tracks.size();
-  for (ResolvedTrack* r = mTracks.data(); track != end; ++track, ++r) {
-    GameObject* target = r->target.get();
-    if (!target) [[unlikely]] {  // not there yet, or gone: look again
-      FindTarget(*track, *r);
-      target = r->target.get();
-      if (!target) continue;
-    }
-    if (track->keys.empty()) continue;
-    const Keyframe k = track->Sample(t);
-    // Only a value that differs is set: a held or idle pose touches no transform (and moves no
-    // body), while a value changed by other code is still put back.
-    Transform& tr = target->transform();
-    switch (track->property) {
-      case AnimatedProperty::Scale:
-        if (const Vec3 s{k.x, k.y, k.z}; tr.localScale() != s) tr.SetLocalScale(s);
-        break;
-      case AnimatedProperty::Position:
-        if (const Vec3 p{k.x, k.y, k.z}; tr.localPosition() != p) tr.SetLocalPosition(p);
-        break;
-      case AnimatedProperty::Rotation:
-        if (tr.localRotation() != k.x) tr.SetLocalRotation(k.x);
-        break;
-      case AnimatedProperty::Color: {
-        const Color c{k.x, k.y, k.z, k.w};
-        if (SpriteRenderer* sprite = r->sprite.get()) sprite->color = c;
-        if (Graphic* graphic = r->graphic.get()) graphic->color = c;
-        break;
-      }
-    }
   }
 }
 
