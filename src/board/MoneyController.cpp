@@ -49,7 +49,7 @@ class BrickPauses : public engine::Component {
     for (size_t i = 0; i < n; ++i)
       if (MoneyController* brick = paused[i]; brick && brick->CountPauseDown()) paused[kept++] = brick;
     if (kept == n) return;
-    mPaused.resize(kept);
+    mPaused.erase(mPaused.begin() + static_cast<std::ptrdiff_t>(kept), mPaused.end());
     if (kept == 0) SetUpdating(false);
   }
 

@@ -26,12 +26,18 @@ void HudCoinController::Start() {
 void HudCoinController::OnRedeem() { PanelOpener::Show(UIPanelName::UI_PANEL_CASH_OUT); }
 
 std::string HudCoinController::CoinText(float coin) {
-  if (std::fabs(coin) >= SHORT_FROM) return ShortNumberText(coin);
+  std::string text;
+  WriteCoinText(coin, text);
+  return text;
+}
+
+void HudCoinController::WriteCoinText(float coin, std::string& out) {
+  if (std::fabs(coin) >= SHORT_FROM) return void(out = ShortNumberText(coin));
   if (!std::isfinite(coin)) {
     char buf[48];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, static_cast<double>(coin), std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
+    return void(out.assign(buf, r.ptr));
   }
   // Two decimals of the exact value, ties to even: a float times 100 is exact in a double, so its
   // nearest whole number is the rounding the general formatter makes, at a fraction of its cost.
@@ -44,10 +50,10 @@ std::string HudCoinController::CoinText(float coin) {
     *--at = static_cast<char>('0' + cents % 10);
   }
   if (std::signbit(coin)) *--at = '-';
-  return std::string(at, end);
+  out.assign(at, end);
 }
 
 void HudCoinController::updateCoin() {
   auto* player = PlayerManager::Instance();
-  if (amount && player) amount->text = CoinText(player->GetPlayerCoin());
+  if (amount && player) WriteCoinText(player->GetPlayerCoin(), amount->text);
 }

@@ -24,4 +24,6 @@ class HudCoinController : public engine::Component {
   void OnRedeem();
   // The cash balance with two decimals ("12.35").
   static std::string CoinText(float coin);
+  // The same text written over `out`, in the room it has.
+  static void WriteCoinText(float coin, std::string& out);
 };

@@ -17,11 +17,18 @@ void HudTokenController::Start() {
 }
 
 std::string HudTokenController::TokenText(float token) {
-  if (std::fabs(token) >= SHORT_FROM) return ShortNumberText(token);
-  if (!(token > GROUPED_ABOVE)) return FloatText(token);
-  // The digits and separators written from the right into one buffer, a group of three at a
-  // time, the string made once.
-  long long whole = std::llround(static_cast<double>(token));
+  std::string text;
+  WriteTokenText(token, text);
+  return text;
+}
+
+void HudTokenController::WriteTokenText(float token, std::string& out) {
+  if (std::fabs(token) >= SHORT_FROM) return void(out = ShortNumberText(token));
+  if (!(token > GROUPED_ABOVE)) return void(out = FloatText(token));
+  // The nearest whole number, halves up: below a million a float plus a half is exact in a
+  // double, so the truncation is the rounding (as llround, without the library call).
+  long long whole = static_cast<long long>(static_cast<double>(token) + 0.5);
+  // The digits and separators written from the right into one buffer, a group of three at a time.
   const std::string_view separator = GROUP_SEPARATOR;
   char buf[48];
   char* const end = buf + sizeof buf;
@@ -34,10 +41,10 @@ std::string HudTokenController::TokenText(float token) {
     at = std::copy_backward(separator.begin(), separator.end(), at);
   }
   for (; whole > 0; whole /= 10) *--at = static_cast<char>('0' + whole % 10);
-  return std::string(at, end);
+  out.assign(at, end);
 }
 
 void HudTokenController::updateToken() {
   auto* player = PlayerManager::Instance();
-  if (amount && player) amount->text = TokenText(player->GetPlayerToken());
+  if (amount && player) WriteTokenText(player->GetPlayerToken(), amount->text);
 }

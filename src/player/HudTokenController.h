@@ -24,4 +24,6 @@ class HudTokenController : public engine::Component {
   void updateToken();
   // 1000 gives "1000", 1000.5 gives "1,001", 1234567 gives "1,234,567".
   static std::string TokenText(float token);
+  // The same text written over `out`, in the room it has.
+  static void WriteTokenText(float token, std::string& out);
 };
