@@ -41,7 +41,10 @@ void EffectSteps::Add(SteppedEffect& effect, SteppedEffect::Kind kind) {
   auto& ripple = static_cast<RippleController&>(effect);
   if (!ripple.renderer()) return;  // nothing to fade: it stays as it is
   ripple.mSlot = mRipples.size();
-  mRipples.push_back({&ripple, ripple.renderer(), &ripple.transform(), true});
+  mRipples.push_back(&ripple);
+  mRippleRenderers.push_back(ripple.renderer());
+  ripple.mGrowSlot = mGrowing.size();
+  mGrowing.push_back({&ripple, &ripple.transform()});
 }
 
 void EffectSteps::Remove(SteppedEffect& effect, SteppedEffect::Kind kind) {
@@ -50,11 +53,27 @@ void EffectSteps::Remove(SteppedEffect& effect, SteppedEffect::Kind kind) {
     return;
   }
   const size_t slot = effect.mSlot;
-  if (slot >= mRipples.size() || mRipples[slot].effect != &effect) return;
+  if (slot >= mRipples.size() || mRipples[slot] != &effect) return;
   // The last one takes its place.
   mRipples[slot] = mRipples.back();
-  mRipples[slot].effect->mSlot = slot;
+  mRippleRenderers[slot] = mRippleRenderers.back();
+  mRipples[slot]->mSlot = slot;
   mRipples.pop_back();
+  mRippleRenderers.pop_back();
+  StopGrowing(effect);
+}
+
+void EffectSteps::StopGrowing(SteppedEffect& ripple) {
+  const size_t slot = ripple.mGrowSlot;
+  if (slot < mGrowing.size() && mGrowing[slot].effect == &ripple) DropGrowing(slot);
+}
+
+void EffectSteps::DropGrowing(size_t slot) {
+  mGrowing[slot].effect->mGrowSlot = SIZE_MAX;
+  // The last one takes its place.
+  mGrowing[slot] = mGrowing.back();
+  mGrowing[slot].effect->mGrowSlot = slot;
+  mGrowing.pop_back();
 }
 
 void EffectSteps::FixedUpdate() {
@@ -64,16 +83,27 @@ void EffectSteps::FixedUpdate() {
 
 void EffectSteps::StepRipples() {
   using R = RippleController;
-  // Stepping changes no list: one tight pass, then the ripples that faded out leave.
-  for (Ripple& r : mRipples) {
-    const float alpha = r.renderer->color.a - R::FADE_STEP;
-    r.renderer->color = {1, 1, 1, alpha};
-    if (r.growing) {
-      const engine::Vec3 scale = r.transform->localScale();
-      r.growing = scale.x <= R::GROW_LIMIT;
-      if (r.growing) r.transform->SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
+  // By index: one that has grown enough leaves the list, and the last one takes its place.
+  const Growing* growing = mGrowing.data();
+  for (size_t i = 0, count = mGrowing.size(); i < count;) {
+    engine::Transform& transform = *growing[i].transform;
+    const engine::Vec3 scale = transform.localScale();
+    if (scale.x <= R::GROW_LIMIT) {
+      transform.SetLocalScale({scale.x + R::GROW_STEP, scale.y + R::GROW_STEP, 0});
+      ++i;
+    } else {
+      DropGrowing(i);
+      --count;
     }
-    if (alpha <= R::GONE_ALPHA) mFaded.push_back(r.effect);
+  }
+  // Fading changes no list: one tight pass, then the ripples that faded out leave.
+  engine::SpriteRenderer* const* renderers = mRippleRenderers.data();
+  const size_t count = mRippleRenderers.size();
+  for (size_t i = 0; i < count; ++i) {
+    engine::SpriteRenderer& renderer = *renderers[i];
+    const float alpha = renderer.color.a - R::FADE_STEP;
+    renderer.color = {1, 1, 1, alpha};
+    if (alpha <= R::GONE_ALPHA) mFaded.push_back(mRipples[i]);
   }
   for (RippleController* faded : mFaded) EffectPool::Release(faded->gameObject());
   mFaded.clear();

@@ -2,8 +2,9 @@
 // Effects that change every physics step (hit ripples, amount tips). Instead of a scene callback
 // each, the active ones are stepped in one loop by the EffectSteps of their parent, which the
 // first of them adds there. A ripple's step needs only its renderer and, while it grows, its
-// transform: the list holds those, so that the loop reads little besides what it writes.
+// transform: the lists hold those, so that the loops read little besides what they write.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,7 +33,8 @@ class SteppedEffect : public engine::Component {
   Kind mKind;
   bool mListed = false;             // on the list of mSteps
   engine::Ref<EffectSteps> mSteps;  // its parent's, kept for when a pooled effect shows again
-  size_t mSlot = 0;                 // a ripple's place in their list
+  size_t mSlot = 0;                 // a ripple's place in their lists
+  size_t mGrowSlot = SIZE_MAX;      // and among those growing
 };
 
 class EffectSteps : public engine::Component {
@@ -46,18 +48,22 @@ class EffectSteps : public engine::Component {
 
  private:
   friend class SteppedEffect;
-  struct Ripple {
+  struct Growing {
     RippleController* effect;
-    engine::SpriteRenderer* renderer;
     engine::Transform* transform;
-    bool growing;
   };
   void Add(SteppedEffect& effect, SteppedEffect::Kind kind);
   void Remove(SteppedEffect& effect, SteppedEffect::Kind kind);
+  void StopGrowing(SteppedEffect& ripple);
+  void DropGrowing(size_t slot);
   void StepRipples();
   void StepTips();
 
-  std::vector<Ripple> mRipples;           // those with a renderer, in no particular order
+  // The ripples with a renderer, in no particular order, and their renderers at the same places:
+  // every step fades each of them.
+  std::vector<RippleController*> mRipples;
+  std::vector<engine::SpriteRenderer*> mRippleRenderers;
+  std::vector<Growing> mGrowing;          // those still growing, in no particular order
   std::vector<RippleController*> mFaded;  // those of this step, until they leave
   std::vector<MoneyTipController*> mTips;
 };

@@ -58,6 +58,9 @@ TEST_F(BoardTest, RipplesWaitWhileTheirLayerIsHiddenAndOneDestroyedLeavesTheOthe
   ASSERT_TRUE(kept);
   EXPECT_NEAR(alpha(ripples[0]), 1 - 20 * RippleController::FADE_STEP, 1e-4);
   EXPECT_FLOAT_EQ(alpha(kept.get()), alpha(ripples[0]));
+  for (RippleController* growing : {ripples[0], kept.get()})
+    EXPECT_FLOAT_EQ(growing->transform().localScale().x,
+                    Canvas::EFFECT_SCALE + 20 * RippleController::GROW_STEP);
   StepPhysics(110);
   EXPECT_FALSE(ripples[0]->gameObject().activeInHierarchy());
   EXPECT_FALSE(kept->gameObject().activeInHierarchy());
