@@ -143,11 +143,13 @@ GameObject& AppearEffectObject(Scene& s, GameObject* parent) {
   renderer.sprite = EffectSprite("appear_effect");
   renderer.sortingOrder = kEffectOrder;
   renderer.color = engine::Color::Clear();
-  go.AddComponent<AppearEffect>().clip =
+  // One clip for all: the board poses every sparkle from it each frame.
+  static const std::shared_ptr<const engine::AnimationClip> clip =
       Clip(Canvas::APPEAR_CLIP, 0.45f,
            {Track(AnimatedProperty::Rotation, "", {{0, 0}, {0.45f, 60}}),
             Track(AnimatedProperty::Color, "",
                   {{0, 1, 1, 1, 0.9f}, {0.25f, 1, 1, 1, 0.8f}, {0.45f, 1, 1, 1, 0}})});
+  go.AddComponent<AppearEffect>().clip = clip;
   return go;
 }
 
@@ -166,11 +168,13 @@ GameObject& WordEffect(Scene& s, GameObject* parent) {
   renderer.sprite = Themed("common/word_coin");
   renderer.sortingOrder = kWordOrder;
   renderer.color = engine::Color::Clear();
-  go.AddComponent<WordEffectController>().clip =
+  // One clip for all, as the sparkles'.
+  static const std::shared_ptr<const engine::AnimationClip> clip =
       Clip("word", 1.4f,
            {Track(AnimatedProperty::Color, "",
                   {{0, 1, 1, 1, 0}, {0.15f, 1, 1, 1, 1}, {1.0f, 1, 1, 1, 1}, {1.33f, 1, 1, 1, 0}}),
             Track(AnimatedProperty::Rotation, "", {{0, -4}, {0.2f, 3}, {0.4f, 0}})});
+  go.AddComponent<WordEffectController>().clip = clip;
   return go;
 }
 
