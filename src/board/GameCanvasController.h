@@ -238,6 +238,7 @@ class GameCanvasController : public engine::Component, public NotificationHandle
   void PlayAppearEffect(engine::Vec2 pos);
   struct ShownAppear {
     engine::Ref<AppearEffect> effect;
+    engine::GameObject* object;  // the effect's, while it lives
     engine::Ref<engine::SpriteRenderer> renderer;
     std::shared_ptr<const engine::AnimationClip> clip;
     ClipPose pose;         // the clip's tracks on the sparkle itself

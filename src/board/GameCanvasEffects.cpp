@@ -109,7 +109,7 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
   auto* renderer = object->GetComponent<engine::SpriteRenderer>();
   if (renderer) renderer->color = engine::Color::Clear();
   object->transform().SetLocalRotation(0);
-  mShownAppears.push_back({effect, renderer, effect->clip, ClipPose::Of(*effect->clip),
+  mShownAppears.push_back({effect, object, renderer, effect->clip, ClipPose::Of(*effect->clip),
                            engine::Time::frameCount + 1, engine::Time::time + effect->clip->length, 0});
   SetUpdating(true);
 }
@@ -124,8 +124,8 @@ void GameCanvasController::Update() {
 }
 
 bool GameCanvasController::StepAppear(ShownAppear& shown) {
-  if (!shown.effect || !shown.effect->gameObject().activeInHierarchy()) return false;
-  engine::GameObject& object = shown.effect->gameObject();
+  if (!shown.effect || !shown.object->activeInHierarchy()) return false;
+  engine::GameObject& object = *shown.object;
   if (engine::Time::time >= shown.endsAt - 1e-9) {
     EffectPool::Release(object);
     return false;

@@ -13,6 +13,7 @@ void MoneyTipController::Awake() {
   if (auto* label = gameObject().Find(LABEL_NAME)) {
     mLabel = label->GetComponent<engine::Text>();
     mLabelRect = label->GetComponent<engine::RectTransform>();
+    mLabelTransform = &label->transform();
   }
   MeasureLabelSpan();
 }
@@ -40,8 +41,8 @@ void MoneyTipController::Step() {
     return;
   }
   tip.SetLocalPosition({at.x, at.y + engine::Time::fixedDeltaTime * RISE_SPEED, 0});
-  if (auto* label = Label()) {
-    engine::Transform& grown = label->gameObject().transform();
+  if (mLabel) {
+    engine::Transform& grown = *mLabelTransform;
     const engine::Vec3 scale = grown.localScale();
     grown.SetLocalScale({scale.x + SCALE_STEP, scale.y + SCALE_STEP, 0});
   }

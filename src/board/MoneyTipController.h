@@ -15,6 +15,7 @@
 namespace engine {
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 class MoneyTipController : public SteppedEffect {
@@ -31,6 +32,12 @@ class MoneyTipController : public SteppedEffect {
   engine::Vec2 mOriginalPos;
   bool mRemoving = false;
 
+ private:
+  // What each step reads, beside the two above.
+  int mRemoveSteps = 0;                          // physics steps since the rise ended
+  engine::Transform* mLabelTransform = nullptr;  // the label's, while it lives
+
+ public:
   MoneyTipController() : SteppedEffect(Kind::Tip) {}
   void Awake() override;
   void Start() override;
@@ -83,5 +90,4 @@ class MoneyTipController : public SteppedEffect {
   float mAmount = 0;
   std::string mPre, mTemplatePath;
   engine::Vec2 mShownAt;
-  int mRemoveSteps = 0;  // physics steps since the rise ended
 };
