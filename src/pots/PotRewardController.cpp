@@ -1,6 +1,7 @@
 #include "pots/PotRewardController.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "common/NotificationCenter.h"
 #include "common/ThemeManager.h"
@@ -36,9 +37,12 @@ std::string PotRewardController::AmountText(float amount) {
 
 void PotRewardController::UpdateSkillUI(const Skill& skill) {
   const ThemeManager* themes = ThemeManager::Instance();
-  Shown shown{skill.rewardType, skill.id, skill.extraId, skill.rewardAmount, themes ? themes->Theme : ""};
-  if (mShown == shown) return;
-  mShown = std::move(shown);
+  const std::string_view theme = themes ? std::string_view(themes->Theme) : std::string_view();
+  if (mShown && mShown->rewardType == skill.rewardType && mShown->id == skill.id &&
+      mShown->extraId == skill.extraId && mShown->rewardAmount == skill.rewardAmount &&
+      mShown->theme == theme)
+    return;
+  mShown = Shown{skill.rewardType, skill.id, skill.extraId, skill.rewardAmount, std::string(theme)};
   engine::GameObject* icon = gameObject().Find(ICON_NAME);
   engine::GameObject* label = gameObject().Find(TEXT_NAME);
   auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;

@@ -42,7 +42,6 @@ class PotRewardController : public engine::Component, public NotificationHandler
     int rewardType, id, extraId;
     float rewardAmount;
     std::string theme;
-    bool operator==(const Shown&) const = default;
   };
   std::optional<Shown> mShown;
 };

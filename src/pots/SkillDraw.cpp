@@ -2,6 +2,7 @@
 // itself and the four pot slots.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "common/GameTool.h"
 #include "engine/core/Log.h"
@@ -91,7 +92,7 @@ const Skill& SkillManager::GetPotSkillWithIndex(int potIndex) const {
 
 void SkillManager::UpdatePotSkillWithIndex(int potIndex) {
   if (std::optional<Skill> next = CreateSkill())
-    mPotSkills[static_cast<size_t>(convertPotIndex(potIndex))] = *next;
+    mPotSkills[static_cast<size_t>(convertPotIndex(potIndex))] = std::move(*next);
   else
     engine::Log::Warn(
         engine::Cat("SkillManager: pot ", potIndex, " keeps its skill ", GetPotSkillWithIndex(potIndex).id));
