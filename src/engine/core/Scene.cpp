@@ -320,6 +320,18 @@ void Scene::RunStarts() {
   mPendingStart.clear();
 }
 
+// Inline, always: the routine loops resume one or two routines in most frames.
+[[gnu::always_inline]] inline void Scene::ResumeRoutine(size_t i) {
+  const bool waitedForStep = mRoutines[i].wait.kind == WaitKind::NextFixedStep;
+  mRoutines[i].routine.Resume();  // may start others, which can move the list
+  RoutineEntry& e = mRoutines[i];
+  e.finished = e.routine.done();
+  e.wait = e.finished ? Routine::Wait{} : e.routine.wait();
+  if (e.finished) mRoutinesToDrop = true;
+  mFixedStepWaits += (e.wait.kind == WaitKind::NextFixedStep);
+  mFixedStepWaits -= waitedForStep;
+}
+
 void Scene::RunFixedStep() {
   Time::inFixedTimeStep = true;
   const float frameDelta = Time::deltaTime;
@@ -346,17 +358,6 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
   owner.mStartedRoutines = true;
   mRoutines.push_back({Ref<Component>(owner), std::move(routine), {}, false});
   ResumeRoutine(mRoutines.size() - 1);
-}
-
-void Scene::ResumeRoutine(size_t i) {
-  const bool waitedForStep = mRoutines[i].wait.kind == WaitKind::NextFixedStep;
-  mRoutines[i].routine.Resume();  // may start others, which can move the list
-  RoutineEntry& e = mRoutines[i];
-  e.finished = e.routine.done();
-  e.wait = e.finished ? Routine::Wait{} : e.routine.wait();
-  if (e.finished) mRoutinesToDrop = true;
-  mFixedStepWaits += (e.wait.kind == WaitKind::NextFixedStep);
-  mFixedStepWaits -= waitedForStep;
 }
 
 void Scene::StopRoutines(const Component& owner) {
