@@ -42,18 +42,25 @@ class BrickPauses : public engine::Component {
     if (auto at = std::find(mPaused.begin(), mPaused.end(), &brick); at != mPaused.end()) *at = nullptr;
   }
 
+  // Most frames end no pause: that loop calls nothing.
   void Update() override {
-    MoneyController** const paused = mPaused.data();
-    const size_t n = mPaused.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i)
-      if (MoneyController* brick = paused[i]; brick && brick->CountPauseDown()) paused[kept++] = brick;
-    if (kept == n) return;
+    if (mPaused.empty()) return SetUpdating(false);
+    for (size_t i = 0; i < mPaused.size(); ++i)
+      if (MoneyController* brick = mPaused[i]; !brick || !brick->TickPause()) return Sweep(i);
+  }
+
+ private:
+  // From the first gap or ended pause on: ends that pause, counts the rest down (ending theirs)
+  // and closes the gaps.
+  [[gnu::noinline]] void Sweep(size_t from) {
+    if (MoneyController* brick = mPaused[from]) brick->EndPause();
+    size_t kept = from;
+    for (size_t i = from + 1; i < mPaused.size(); ++i)
+      if (MoneyController* brick = mPaused[i]; brick && brick->CountPauseDown()) mPaused[kept++] = brick;
     mPaused.erase(mPaused.begin() + static_cast<std::ptrdiff_t>(kept), mPaused.end());
     if (kept == 0) SetUpdating(false);
   }
 
- private:
   static inline engine::Ref<BrickPauses> sCurrent;
   std::vector<MoneyController*> mPaused;  // in the order their pauses began; null: gone
 };
@@ -74,11 +81,7 @@ void MoneyController::OnDestroy() {
 }
 
 bool MoneyController::CountPauseDown() {
-  if (!mStartedOnce || !mEnabledNow || !IsAlive()) return true;  // not updated: the pause waits
-  if (isInvincible) {
-    invincibleTimer -= engine::Time::deltaTime;
-    if (invincibleTimer >= 0) return true;
-  }
+  if (TickPause()) return true;
   EndPause();
   return false;
 }

@@ -4,6 +4,7 @@
 // and disappears. Its image's opacity shows the hit points left.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 class Image;
@@ -48,7 +49,13 @@ class MoneyController : public engine::Component {
   // In its pause it hears no stays (they would pay nothing) and its scene's BrickPauses counts the
   // pause down, in every update in which the brick would be updated.
   void Pause(bool on);
-  // One update's count; false once the pause is over (and the brick hears stays again).
+  // One update's count: false once the pause is over; then EndPause. CountPauseDown does both.
+  bool TickPause() {
+    if (!mStartedOnce || !mEnabledNow || !IsAlive()) return true;  // not updated: the pause waits
+    if (!isInvincible) return false;
+    invincibleTimer -= engine::Time::deltaTime;
+    return invincibleTimer >= 0;
+  }
   bool CountPauseDown();
   [[gnu::noinline]] void EndPause();
   void UpdateOpacity();
