@@ -106,7 +106,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
+  const auto& components() const { return mComponents; }
   bool destroyed() const { return mDestroyed; }
 
  private:
@@ -131,7 +131,7 @@ class GameObject : public Object {
   uint64_t mSiblingOrder = NextSiblingOrder();  // rises along the parent's children
   GameObject* mParent = nullptr;
   std::vector<GameObject*> mChildren;
-  std::vector<std::unique_ptr<Component>> mComponents;
+  std::vector<std::unique_ptr<Component>, KeptAllocator<std::unique_ptr<Component>>> mComponents;
 };
 
 template <class T, class... Args>

@@ -108,4 +108,16 @@ class Ref {
   LifeToken mLife;
 };
 
+// For the lists a scene object keeps (its components): their memory is kept as the objects' is.
+template <class T>
+struct KeptAllocator {
+  using value_type = T;
+  KeptAllocator() = default;
+  template <class U>
+  KeptAllocator(const KeptAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(Object::operator new(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) noexcept { Object::operator delete(block, n * sizeof(T)); }
+  friend bool operator==(const KeptAllocator&, const KeptAllocator&) { return true; }
+};
+
 }  // namespace engine
