@@ -116,6 +116,9 @@ struct BodyLink final : TransformFollower {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   bool empty() const { return !rigidbody && colliders.empty(); }
+  bool HoldsOnly(const Collider2D& collider) const {
+    return !rigidbody && colliders.size() == 1 && colliders[0].collider == &collider;
+  }
 
   // Before a step: body, fixtures, materials, filters and pose follow the components. True when
   // it must be synced again before the next step (a sweep of code that may have ended).

@@ -31,6 +31,8 @@ void Collider2D::OnDestroy() {
   if (!mLink) return;
   BodyLink& link = *mLink;
   mLink = nullptr;
+  // The last part of its body (a brick's box): the body goes, and takes its fixtures along.
+  if (link.HoldsOnly(*this)) return mWorld->Release(link);
   link.RemoveCollider(*this);
   if (link.empty()) mWorld->Release(link);
 }
