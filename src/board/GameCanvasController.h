@@ -16,6 +16,7 @@
 #include "board/ClipPose.h"
 #include "board/EffectPool.h"
 #include "board/ItemPos.h"
+#include "board/ShownList.h"
 #include "common/NotificationHandlers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -246,11 +247,11 @@ class GameCanvasController : public engine::Component, public NotificationHandle
     double endsAt;         // game time when it goes back to the pool
     float time;            // into its clip
   };
-  std::vector<ShownAppear> mShownAppears;
+  ShownList<ShownAppear> mShownAppears;
   // Poses an appear effect for this frame; false once it has gone.
   static bool StepAppear(ShownAppear& shown);
   // The floating words showing, in the order they were made.
-  std::vector<engine::Ref<WordEffectController>> mShownWords;
+  ShownList<engine::Ref<WordEffectController>> mShownWords;
   void BombBlast();
   static void ReskinImage(engine::GameObject& object);
   // A new brick or obstacle at its cell, at scale 1.

@@ -115,11 +115,11 @@ void GameCanvasController::PlayAppearEffect(engine::Vec2 pos) {
 }
 
 void GameCanvasController::Update() {
-  std::erase_if(mShownAppears, [](ShownAppear& shown) { return !StepAppear(shown); });
+  mShownAppears.StepAll(StepAppear);
   // Words are taken in fixed steps (pot and slot hits), before this loop, as their updates were.
   const float seconds = engine::Time::deltaTime;
-  std::erase_if(mShownWords,
-                [seconds](engine::Ref<WordEffectController>& word) { return !word || !word->Step(seconds); });
+  mShownWords.StepAll(
+      [seconds](engine::Ref<WordEffectController>& word) { return word && word->Step(seconds); });
   if (mShownAppears.empty() && mShownWords.empty()) SetUpdating(false);  // until the next effect
 }
 
