@@ -370,7 +370,8 @@ void Scene::StopRoutines(const Component& owner) {
     }
 }
 
-void Scene::RunRoutines() {
+// Inline, always: run once a frame, from Frame only.
+[[gnu::always_inline]] inline void Scene::RunRoutines() {
   for (size_t i = 0; i < mRoutines.size(); ++i) {
     const auto& e = mRoutines[i];
     if (!e.finished && e.wait.Due() && e.owner) ResumeRoutine(i);
