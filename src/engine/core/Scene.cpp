@@ -454,8 +454,9 @@ void Scene::RemoveDestroyed() {
   if (!mPendingAwake.empty()) std::erase_if(mPendingAwake, dead);
   for (Component* c : mRemovingComponents) {
     mComponents.Remove(c);
-    mUpdaters.Remove(c);
-    mFixedUpdaters.Remove(c);
+    // Only classes with their own Update or FixedUpdate ever join those lists.
+    if (c->mHasUpdate) mUpdaters.Remove(c);
+    if (c->mHasFixedUpdate) mFixedUpdaters.Remove(c);
   }
   for (GameObject* g : mTrimmedObjects) {
     g->mHasDestroyedComponent = false;
