@@ -1,5 +1,6 @@
 #include "board/MoneyTipController.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/EffectPool.h"
@@ -48,10 +49,25 @@ void MoneyTipController::Step() {
   }
 }
 
-void MoneyTipController::SetAmount(float amount, const std::string& pre) {
+void MoneyTipController::SetAmount(float amount, std::string_view pre) {
   mAmount = amount;
-  if (&pre != &mPre) mPre = pre;  // a joined amount keeps its prefix
-  if (auto* label = Label()) label->text.assign(AMOUNT_PREFIX).append(mPre).append(FloatText(amount));
+  if (pre != mPre) mPre = pre;  // a joined amount keeps its prefix
+  auto* label = Label();
+  if (!label) return;
+  // "+", the prefix and the amount put together here, and written to the label at once.
+  constexpr size_t kSign = std::char_traits<char>::length(AMOUNT_PREFIX);
+  constexpr size_t kShortPre = 16;
+  char text[kSign + kShortPre + kFloatTextMax];
+  std::string& shown = label->text;
+  shown.clear();
+  char* at = std::copy_n(AMOUNT_PREFIX, kSign, text);
+  if (mPre.size() <= kShortPre) {
+    at = std::copy(mPre.begin(), mPre.end(), at);
+  } else {
+    shown.append(text, at - text).append(mPre);
+    at = text;
+  }
+  shown.append(text, WriteFloatText(at, amount) - text);
 }
 
 void MoneyTipController::KeepInside(float halfWidth) {
@@ -142,7 +158,7 @@ void MoneyTipController::StartAbove(const MoneyTipController& other) {
 }
 
 void MoneyTipController::SetShownFrom(std::string_view templatePath, engine::Vec2 at) {
-  mTemplatePath = templatePath;
+  if (mTemplatePath != templatePath) mTemplatePath = templatePath;  // a pooled tip shows its kind again
   mShownAt = at;
 }
 

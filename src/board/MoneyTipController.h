@@ -46,7 +46,7 @@ class MoneyTipController : public SteppedEffect {
   // Starts the rise from where the tip stands now (a tip taken again from the pool too).
   void Begin();
 
-  void SetAmount(float amount, const std::string& pre);
+  void SetAmount(float amount, std::string_view pre);
   // Whether an amount shown from this template at this board point joins this tip.
   bool Joins(std::string_view templatePath, engine::Vec2 at) const {
     // The spot rules out nearly every tip: it goes first.

@@ -59,6 +59,33 @@ void ExpectJsonNumberForms() {
   EXPECT_EQ(HudCoinController::CoinText(12.35f), "12.35");
 }
 
+TEST(NumberTextTest, FloatTextIsTheShortestOfSevenDigitsRoundedHalfToEven) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0f, "-0"},
+      {7, "7"},
+      {9999999, "9999999"},
+      {-5, "-5"},
+      {0.05f, "0.05"},
+      {-0.25f, "-0.25"},
+      {123.456789f, "123.4568"},
+      {1000000.5f, "1000000"},  // a tie goes to the even digit
+      {1000001.5f, "1000002"},
+      {0.99999997f, "0.9999999"},
+      {9.9999999f, "10"},  // rounding carries into the next power of ten
+      {0.000123456f, "0.000123456"},
+      {9.9999997e-5f, "0.0001"},  // below 10^-4 until it is rounded
+      {9.99e-5f, "9.99e-05"},
+      {1e7f, "1e+07"},
+      {12345678, "1.234568e+07"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << c.value;
+}
+
 TEST(NumberTextTest, ReadsAndWritesNumbersAsJsonDoesInEveryLocale) {
   {
     SCOPED_TRACE("C locale");
