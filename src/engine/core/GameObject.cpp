@@ -82,32 +82,37 @@ void GameObject::SetSiblingIndex(int index) {
   auto& s = mParent->mChildren;
   const int last = static_cast<int>(s.size()) - 1;
   index = std::clamp(index, 0, last);
-  if (index == last && s.back() == this) return;
+  if (index == last) return SetAsLastSibling();
   const auto at = FindInSiblings();
   ENGINE_ASSERT(at != s.end(), "an object missing from its parent's children");
   if (at == s.end()) return;
   const auto to = s.begin() + index;
   if (to == at) return;
-  // One shift of the children between the two places. To the end the object takes a new stamp;
-  // otherwise each shifted child takes its neighbour's stamp and the object the one at the far end.
+  // One shift of the children between the two places: each shifted child takes its neighbour's
+  // stamp and the object the one at the far end.
+  const uint64_t far = (*to)->mSiblingOrder;
   if (to > at) {
-    if (to + 1 == s.end()) {
-      mSiblingOrder = NextSiblingOrder();
-    } else {
-      const uint64_t far = (*to)->mSiblingOrder;
-      for (auto it = to; it != at; --it) (*it)->mSiblingOrder = (*(it - 1))->mSiblingOrder;
-      mSiblingOrder = far;
-    }
+    for (auto it = to; it != at; --it) (*it)->mSiblingOrder = (*(it - 1))->mSiblingOrder;
     std::rotate(at, at + 1, to + 1);
   } else {
-    const uint64_t far = (*to)->mSiblingOrder;
     for (auto it = to; it != at; ++it) (*it)->mSiblingOrder = (*(it + 1))->mSiblingOrder;
-    mSiblingOrder = far;
     std::rotate(to, at, at + 1);
   }
+  mSiblingOrder = far;
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsLastSibling() {
+  if (!mParent) return;
+  auto& s = mParent->mChildren;
+  if (s.back() == this) return;
+  const auto at = FindInSiblings();
+  ENGINE_ASSERT(at != s.end(), "an object missing from its parent's children");
+  if (at == s.end()) return;
+  // To the end with a new stamp; the children behind it move up one.
+  mSiblingOrder = NextSiblingOrder();
+  std::rotate(at, at + 1, s.end());
+}
+
 void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -124,7 +124,7 @@ void Scene::UpdatingChanged(Component& c) {
     mUpdaters.Remove(&c);
 }
 
-void Scene::ActivateComponent(Component& c) {
+[[gnu::always_inline]] inline void Scene::SwitchOn(Component& c) {
   if (c.mDestroyed) return;
   if (mAwakeBatch > 0) {
     mPendingAwake.push_back(&c);
@@ -142,13 +142,16 @@ void Scene::ActivateComponent(Component& c) {
   if (!c.mStarted) mPendingStart.push_back(&c);
 }
 
-void Scene::DeactivateComponent(Component& c) {
-  StopRoutines(c);
+[[gnu::always_inline]] inline void Scene::SwitchOff(Component& c) {
+  if (c.mStartedRoutines) StopRoutines(c);
   if (!c.mEnabledCalled) return;
   c.mEnabledCalled = false;
   c.RefreshRuns();
   if (c.mHasOnDisable) c.OnDisable();
 }
+
+void Scene::ActivateComponent(Component& c) { SwitchOn(c); }
+void Scene::DeactivateComponent(Component& c) { SwitchOff(c); }
 
 void Scene::EndAwakeBatch() {
   if (--mAwakeBatch > 0) return;
@@ -176,9 +179,9 @@ void Scene::OnHierarchyActiveChanged(GameObject& root) {
     for (size_t i = 0; i < g.mComponents.size(); ++i) {
       Component& c = *g.mComponents[i];
       if (nowActive)
-        ActivateComponent(c);
+        SwitchOn(c);
       else
-        DeactivateComponent(c);
+        SwitchOff(c);
     }
   };
   if (root.mChildren.empty()) {  // a leaf, as most pooled effects are: only its own state flips

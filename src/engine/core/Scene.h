@@ -166,6 +166,9 @@ class Scene {
   void InputOnlyChanged(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
   void DeactivateComponent(Component& c);
+  // Their work, inlined where an object's components switch together.
+  void SwitchOn(Component& c);
+  void SwitchOff(Component& c);
   void OnHierarchyActiveChanged(GameObject& root);
   void RunStarts();
   void RunFixedStep();
