@@ -335,7 +335,8 @@ void Scene::RunStarts() {
   mFixedStepWaits -= waitedForStep;
 }
 
-void Scene::RunFixedStep() {
+// Inline, always: run by Frame only, once a step.
+[[gnu::always_inline]] inline void Scene::RunFixedStep() {
   Time::inFixedTimeStep = true;
   const float frameDelta = Time::deltaTime;
   Time::deltaTime = Time::fixedDeltaTime;
