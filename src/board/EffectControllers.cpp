@@ -27,7 +27,7 @@ void WordEffectController::Start() {
 bool WordEffectController::Begin() {
   transform().SetLocalScale({START_SCALE, START_SCALE, 1});
   if (!clip) return false;
-  if (!mPose.rotation && !mPose.color) mPose = ClipPose::Of(*clip);
+  if (mPose.rotation.empty() && mPose.color.empty()) mPose = ClipPose::Of(*clip);
   mTime = 0;
   Pose();
   const bool listed = mListed;

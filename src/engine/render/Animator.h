@@ -30,12 +30,11 @@ struct AnimationTrack {
   Keyframe Sample(float time) const;
 };
 
-// Inline, always (the link-time optimiser left it out of line in the board's appear loop): sampled
-// for every animated value of every frame, often for one of its four values.
-[[gnu::always_inline]] inline Keyframe AnimationTrack::Sample(float time) const {
-  const size_t n = keys.size();
+// The value at `time` of n keys by increasing time (linear in between, held outside). Inline,
+// always (the link-time optimiser left it out of line in the board's appear loop): sampled for
+// every animated value of every frame, often for one of its four values.
+[[gnu::always_inline]] inline Keyframe SampleKeys(const Keyframe* k, size_t n, float time) {
   if (n == 0) return {};
-  const Keyframe* k = keys.data();
   if (time <= k[0].time) return k[0];
   if (time >= k[n - 1].time) return k[n - 1];
   // A clip holds a handful of keys: the first key after `time` by a forward scan.
@@ -45,6 +44,10 @@ struct AnimationTrack {
   const Keyframe& a = k[next - 1];
   const float span = b.time - a.time, t = span > 0 ? (time - a.time) / span : 1;
   return {time, Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t)};
+}
+
+[[gnu::always_inline]] inline Keyframe AnimationTrack::Sample(float time) const {
+  return SampleKeys(keys.data(), keys.size(), time);
 }
 
 struct AnimationClip {
