@@ -127,6 +127,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
   mEpoch = NextEpoch();
   std::lock_guard lock(mMutex);
   mPending.changes[key] = std::nullopt;
+  mPendingSet = true;
 }
 
 void SettingsStore::DeleteAll() {
@@ -136,6 +137,7 @@ void SettingsStore::DeleteAll() {
   std::lock_guard lock(mMutex);
   mPending.changes.clear();
   mPending.deleteAll = true;
+  mPendingSet = true;
 }
 
 void SettingsStore::HandOff() {
@@ -153,11 +155,13 @@ void SettingsStore::HandOff() {
   mQueued.clear();
   mHandedOff.push_back(std::move(mPending));
   mPending = Batch{};
+  mPendingSet = false;
   mWake.notify_one();
 }
 
 void SettingsStore::Tick(double realSeconds) {
-  if (realSeconds - mLastHandoff < 1.0) return;  // most frames: no lock taken
+  if (realSeconds - mLastHandoff < 1.0) return;                                 // most frames: no lock taken
+  if (mQueued.empty() && !mPendingSet.load(std::memory_order_acquire)) return;  // nor when idle
   std::lock_guard lock(mMutex);
   if (!mDb || (mPending.empty() && mQueued.empty())) return;
   mLastHandoff = realSeconds;
@@ -200,6 +204,7 @@ void SettingsStore::WriterLoop() {
         for (auto& [k, v] : batch.changes) next.changes.try_emplace(k, std::move(v));
         next.deleteAll = batch.deleteAll;
       }
+      if (&next == &mPending) mPendingSet = true;
     } else if (!batch.empty()) {
       ++mFlushes;
     }

@@ -149,6 +149,8 @@ class SettingsStore {
 
   double mLastHandoff = -1e300;     // Tick's, on its one thread
   std::atomic<bool> mSaving{true};  // mirrors mStatus.saving
+  // mPending may hold something: set with mMutex held, read by Tick without it.
+  std::atomic<bool> mPendingSet{false};
 
   mutable std::mutex mMutex;  // guards everything below
   std::condition_variable mWake;

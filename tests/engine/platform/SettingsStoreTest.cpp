@@ -384,7 +384,11 @@ TEST(SettingsStoreFaults, AFullDiskKeepsChangesInMemoryRetriesAndSaysSoOnce) {
   EXPECT_EQ(s.GetInt("k"), 2);  // still there, in memory
 
   s.LimitFileGrowth(false);  // space again
-  s.Tick(16);
+  const int written = s.flushCount();
+  s.Tick(16);  // the kept changes go at the next second's tick, with nothing new written
+  for (int i = 0; i < 500 && s.flushCount() == written; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(s.flushCount(), written);
   EXPECT_TRUE(s.Flush());
   engine::Log::SetSink(nullptr);
   EXPECT_TRUE(s.saveStatus().saving);
