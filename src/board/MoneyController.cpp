@@ -71,10 +71,7 @@ void MoneyController::Awake() {
   mPauses = &BrickPauses::Of(scene());
 }
 
-void MoneyController::Start() {
-  mStartedOnce = true;
-  Pause(isInvincible);
-}
+void MoneyController::Start() { Pause(isInvincible); }
 
 void MoneyController::OnDestroy() {
   if (mCounted && mPauses) mPauses->Forget(*this);

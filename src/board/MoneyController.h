@@ -29,8 +29,6 @@ class MoneyController : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnEnable() override { mEnabledNow = true; }
-  void OnDisable() override { mEnabledNow = false; }
   void OnDestroy() override;
   void OnCollisionEnter2D(engine::Collision2D&) override { beHit(1); }
   void OnCollisionStay2D(engine::Collision2D&) override { beHit(1); }
@@ -51,7 +49,7 @@ class MoneyController : public engine::Component {
   void Pause(bool on);
   // One update's count: false once the pause is over; then EndPause. CountPauseDown does both.
   bool TickPause() {
-    if (!mStartedOnce || !mEnabledNow || !IsAlive()) return true;  // not updated: the pause waits
+    if (!runs()) return true;  // not updated: the pause waits
     if (!isInvincible) return false;
     invincibleTimer -= engine::Time::deltaTime;
     return invincibleTimer >= 0;
@@ -61,9 +59,6 @@ class MoneyController : public engine::Component {
   void UpdateOpacity();
   void Break(GameCanvasController* board);
 
-  // What the scene's update loop tests: started, enabled (OnEnable delivered) and not destroyed.
-  bool mStartedOnce = false;
-  bool mEnabledNow = false;
   bool mCounted = false;  // on its scene's BrickPauses
   // Its scene's, from Awake on: a brick that awoke hears of its destruction, so the list never
   // keeps it past its memory.

@@ -32,6 +32,9 @@ class Component : public Object {
   void SetEnabled(bool on);
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Whether the scene's update loop would call Update now, were the component updating: started,
+  // OnEnable delivered and not destroyed (and, updating on input only, in a frame with input).
+  bool runs() const { return mRuns; }
   // Whether the scene calls Update (on at first). A component with nothing to do for a while can
   // switch it off; switched on again, it updates after those already updating. Its other
   // callbacks, FixedUpdate included, go on either way.

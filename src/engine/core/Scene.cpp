@@ -91,8 +91,12 @@ void Scene::InputOnlyChanged(Component& c) {
     mInputOnly.emplace_back(c);
   else
     std::erase(mInputOnly, &c);
+  RefreshRunner(c);
+}
+
+void Scene::RefreshRunner(Component& c) {
   c.RefreshRuns();
-  if (c.mUpdatesOnInputOnly && !mFrameHasInput) c.mRuns = false;
+  if (c.mUpdatesOnInputOnly && !mFrameHasInput) c.mRuns = false;  // waits for a frame with input
   WakeRunner(c);
 }
 
@@ -103,11 +107,7 @@ void Scene::SetFrameHasInput(bool has) {
   // comes: a quiet frame calls none of them and the loop reads nothing more. One enabled again in
   // between updates until it is switched off again (without input its Update does nothing).
   std::erase_if(mInputOnly, [](const Ref<Component>& c) { return !c; });
-  for (const Ref<Component>& c : mInputOnly) {
-    c->RefreshRuns();
-    if (!mFrameHasInput) c->mRuns = false;
-    WakeRunner(*c);
-  }
+  for (const Ref<Component>& c : mInputOnly) RefreshRunner(*c);
 }
 
 void Scene::WakeRunners(Component& c) {
@@ -315,9 +315,7 @@ void Scene::RunStarts() {
     Component* c = mPendingStart[i];
     if (c->mStarted || !c->isActiveAndEnabled()) continue;
     c->mStarted = true;
-    c->RefreshRuns();
-    WakeRunner(*c);
-    if (c->mUpdatesOnInputOnly && !mFrameHasInput) c->mRuns = false;  // waits for input from the start
+    RefreshRunner(*c);
     c->Start();
   }
   mPendingStart.clear();

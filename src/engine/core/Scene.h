@@ -164,6 +164,8 @@ class Scene {
   }
   void WakeRunners(Component& c);
   void InputOnlyChanged(Component& c);
+  // Its run flags made again from its state, and its entries woken.
+  void RefreshRunner(Component& c);
   void ActivateComponent(Component& c);  // Awake (once) and OnEnable when active and enabled
   void DeactivateComponent(Component& c);
   // Their work, inlined where an object's components switch together.
